@@ -1,0 +1,137 @@
+// The chain page's longest answer, from the click on "Расcчитать" to the result line: a hundred ЛИВ on
+// segments of 0 m take 2401 passes, each converting the resistance and every row's length from the page's
+// texts again. Measured up to the result's text (the handler's whole work) and up to the result line being
+// painted on the screen. The target is under 50 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <vector>
+
+#include "core/core.h"
+#include "ui/form1.h"
+#include "ui/page_texts.h"
+
+namespace {
+
+using zelta::ui::TForm1;
+
+// Counts the paints of the chain page's result line.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+    int paints = 0;
+};
+
+// The window on its chain page with the hundred rows that take the most passes.
+void ListLongestChain(TForm1& form) {
+    form.TabSheet->setCurrentWidget(form.TabSheet2);
+    form.ComboBox5->SetItemIndex(static_cast<int>(zelta::TSensorKind::skLiv));
+    form.Edit2->setText(QStringLiteral("0"));
+    for (int row = 0; row < zelta::MaxChainRows; ++row) {
+        form.Button2->click();
+    }
+    QApplication::processEvents();
+}
+
+// Puts the result line back to empty and lets the window repaint, outside the timed part.
+void ClearResult(TForm1& form) {
+    form.Label12->SetCaption(QString());
+    QApplication::processEvents();
+}
+
+bool Refused(const TForm1& form) {
+    return form.Label12->Caption() == zelta::ui::kChainRefusedText;
+}
+
+void BM_ClickToResultText(benchmark::State& state) {
+    TForm1 form;
+    ListLongestChain(form);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearResult(form);
+        state.ResumeTiming();
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+    }
+    if (form.N != zelta::MaxChainRows || !Refused(form)) {
+        state.SkipWithError("the longest chain did not end in its refusal");
+    }
+}
+
+void BM_ClickToResultPainted(benchmark::State& state) {
+    TForm1 form;
+    ListLongestChain(form);
+    const PaintCounter counter(*form.Label12);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearResult(form);
+        const int before = counter.paints;
+        state.ResumeTiming();
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+        QElapsedTimer waited;
+        waited.start();
+        while (counter.paints == before) {
+            QApplication::processEvents();
+            if (waited.elapsed() > 5000) {
+                state.SkipWithError("the result line was never painted");
+                return;
+            }
+        }
+    }
+    if (!Refused(form)) {
+        state.SkipWithError("the longest chain did not end in its refusal");
+    }
+}
+
+// Repeated, with the fastest repetition reported besides the median: on a shared machine the fastest is the
+// figure least disturbed by others' work.
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+BENCHMARK(BM_ClickToResultText)
+    ->Name("ChainClick/ToResultText")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_ClickToResultPainted)
+    ->Name("ChainClick/ToResultPainted")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("fastest", Fastest);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // as the program's shell leaves it
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

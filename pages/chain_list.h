@@ -1,0 +1,68 @@
+#pragma once
+// The chain page's rules: sensors strung one after another, each on its own cable segment, listed row by row
+// from the unit outwards; the page says whether the unit can feed them.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/outcome.h"
+#include "platform/number_text.h"
+
+namespace zelta::pages {
+
+// One listed segment: its length text exactly as it stood in the length field (not converted) and the kind
+// chooser's text, one of the catalogue's list names.
+struct ChainRow {
+    std::string length;
+    std::string kind;
+
+    friend bool operator==(const ChainRow&, const ChainRow&) = default;
+};
+
+// The rows a grid shows below its header row, and the columns of each.
+inline constexpr int kChainGridColumns = 3;
+inline constexpr int kInitialGridRows = 4;  // the header and three body rows, empty or not
+
+// What the window does to its grid and label after an add or a remove, in this order: the row count, the
+// cells of one row, the current row, the label before the length field.
+struct ChainChange {
+    bool inputError = false;      // refused: show the input error box; nothing else changes
+    bool changed = false;         // false: nothing to do at all
+    std::optional<int> rowCount;  // the grid's rows, header included
+    std::optional<int> cellsRow;  // the row whose three cells are written
+    std::array<std::string, kChainGridColumns> cells;
+    std::optional<int> currentRow;  // the row made current
+    std::string segmentLabel;       // the label's new text
+
+    friend bool operator==(const ChainChange&, const ChainChange&) = default;
+};
+
+// "L<segment>=": the name of a segment, the number written as a plain integer.
+std::string SegmentLabel(int segment);
+
+class ChainList {
+public:
+    int N() const { return static_cast<int>(rows_.size()); }
+    const std::vector<ChainRow>& Rows() const { return rows_; }
+
+    // Add: the length text as typed and the chosen kind become row N + 1. Refused for an empty length and
+    // when MaxChainRows rows are listed.
+    ChainChange Add(std::string_view lengthText, std::string_view kindText);
+
+    // Remove: always the last row; with no rows nothing happens. The grid keeps its three body rows.
+    ChainChange Remove();
+
+    // Calculate: with no rows, the input error. Otherwise the chain calculation over the rows and the
+    // resistance text, converted with the separators given: each text is converted and each kind looked
+    // up once, when the calculation first asks for it, and given again in later passes. The first text that
+    // fails, in the order the calculation asks, raises its conversion error; arithmetic errors pass through.
+    Outcome Calculate(std::string_view resistanceText, const NumberSeparators& separators) const;
+
+private:
+    std::vector<ChainRow> rows_;
+};
+
+}  // namespace zelta::pages

@@ -1,0 +1,21 @@
+#pragma once
+// What pressing a page's button comes to, as plain data for any front end to show.
+
+#include <string>
+
+namespace zelta::pages {
+
+enum class OutcomeKind {
+    kResult,      // the result line shows text in the window-text colour
+    kRefusal,     // the result line shows text in red: the layout cannot be fed
+    kInputError,  // the input error box shows text; the result line stays as it was
+};
+
+struct Outcome {
+    OutcomeKind kind;
+    std::string text;  // UTF-8
+
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+}  // namespace zelta::pages

@@ -1,0 +1,56 @@
+#include "pages/star_page.h"
+
+#include <string>
+
+#include "core/arithmetic.h"
+#include "core/core.h"
+#include "pages/number.h"
+#include "pages/texts.h"
+
+namespace zelta::pages {
+
+namespace {
+
+constexpr std::size_t kLizSelector = static_cast<std::size_t>(TSensorKind::skLiz);
+
+// A count selector's text counts as non-zero when it compares above "0": every item but "0".
+bool IsNonZero(std::string_view count) {
+    return count > std::string_view("0");
+}
+
+}  // namespace
+
+std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const CountTexts& texts) {
+    std::array<bool, kCountSelectors> reset{};
+    if (changed >= kCountSelectors || !IsNonZero(texts[changed])) {
+        return reset;
+    }
+    for (std::size_t selector = 0; selector < kCountSelectors; ++selector) {
+        // A ЛИЗ count clears the other three kinds; a count of any other kind clears ЛИЗ.
+        reset[selector] = (changed == kLizSelector) ? selector != kLizSelector : selector == kLizSelector;
+    }
+    return reset;
+}
+
+Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
+                          const NumberSeparators& separators) {
+    StarInput input{};
+    for (std::size_t kind = 0; kind < kCountSelectors; ++kind) {
+        input.counts[kind] = detail::StoreFloat(ToNumber(counts[kind], separators));
+    }
+    input.resistance = ToNumber(resistance, separators);
+
+    const StarResult result = CalculateStar(input);
+    switch (result.verdict) {
+        case TStarVerdict::srNoSensors:
+            return {OutcomeKind::kInputError, std::string(kInputErrorText)};
+        case TStarVerdict::srPowerExceeded:
+            return {OutcomeKind::kRefusal, std::string(kPowerExceededText)};
+        case TStarVerdict::srLengthFound:
+            break;
+    }
+    return {OutcomeKind::kResult, std::string(kLengthPrefix) + FormatLength(result.length, separators) +
+                                      std::string(kLengthSuffix)};
+}
+
+}  // namespace zelta::pages

@@ -1,0 +1,50 @@
+#pragma once
+// Every text the two pages show of their own, in UTF-8. The window, the web page and the tests take them
+// from here; none is spelled anywhere else.
+
+#include <string_view>
+
+namespace zelta::pages {
+
+// The box a page shows itself when the user's input cannot be worked with.
+inline constexpr std::string_view kInputErrorText = "Ошибка ввода данных";
+
+// The star page's result line: a refusal, or the longest cable between the prefix (ending in two blanks) and
+// the unit.
+inline constexpr std::string_view kPowerExceededText =
+    "Допустимая мощность превышена! Уменьшите количество датчиков или увеличьте сечение кабеля";
+inline constexpr std::string_view kLengthPrefix = "Максимальная длина кабеля (Lmax) составит  ";
+inline constexpr std::string_view kLengthSuffix = " м";
+
+// The chain page's verdicts; the refusal's full stop is part of it.
+inline constexpr std::string_view kChainRefusedText =
+    "Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.";
+inline constexpr std::string_view kChainAcceptedText = "Данный вариант подключения допустим";
+
+// The label before a count selector: the prefix and the sensor kind's short name.
+inline constexpr std::string_view kCountLabelPrefix = "Кол-во датчиков ";
+
+// The label before the length field names the segment the next row will describe: "L", its number, "=".
+inline constexpr std::string_view kSegmentPrefix = "L";
+inline constexpr std::string_view kSegmentSuffix = "=";
+
+// The window, its pages and the controls with fixed texts.
+inline constexpr std::string_view kWindowCaption = "ZELTA-7_power";
+inline constexpr std::string_view kStarPageCaption = "Вариант1";
+inline constexpr std::string_view kChainPageCaption = "Вриант2";
+inline constexpr std::string_view kResistanceLabel = "Сопротивление кабеля";
+inline constexpr std::string_view kStarResistanceUnit = "Ом/км";
+inline constexpr std::string_view kChainResistanceUnit = ", Ом/км";
+inline constexpr std::string_view kLengthUnit = ", м";
+inline constexpr std::string_view kStarCalculateCaption = "Рассчитать";
+inline constexpr std::string_view kChainCalculateCaption = "Расcчитать";  // its fourth letter is a Latin "c"
+inline constexpr std::string_view kAddCaption = "Добавить";
+inline constexpr std::string_view kRemoveCaption = "Удалить";
+inline constexpr std::string_view kInitialResistance = "10";
+
+// The chain grid's header row.
+inline constexpr std::string_view kRowNumberHeader = "№";
+inline constexpr std::string_view kLengthHeader = "Длина";
+inline constexpr std::string_view kKindHeader = "Тип датчика";
+
+}  // namespace zelta::pages

@@ -1,0 +1,90 @@
+#include "pages/star_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/errors.h"
+#include "pages/texts.h"
+
+namespace zelta::pages {
+namespace {
+
+const NumberSeparators kCommaBlank{",", " "};
+const NumberSeparators kFullStopComma{".", ","};
+
+using Resets = std::array<bool, kCountSelectors>;
+
+TEST(SelectorsToReset, KeepsTheFourthKindApartFromTheOtherThree) {
+    struct Case {
+        std::size_t changed;
+        CountTexts texts;
+        Resets reset;
+    } const cases[] = {
+        {3, {"0", "7", "0", "5"}, {true, true, true, false}},    // a ЛИЗ count clears the other kinds
+        {0, {"3", "0", "0", "5"}, {false, false, false, true}},  // and a count of another kind clears ЛИЗ
+        {1, {"0", "30", "0", "0"}, {false, false, false, true}},
+        {2, {"0", "0", "12", "1"}, {false, false, false, true}},
+        {3, {"1", "1", "1", "0"}, {}},  // "0" changes nothing else
+        {0, {"0", "0", "0", "16"}, {}},
+        {4, {"1", "1", "1", "1"}, {}},  // no such selector
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SelectorsToReset(c.changed, c.texts), c.reset) << c.changed << ' ' << c.texts[c.changed];
+    }
+}
+
+Outcome Result(const std::string& length) {
+    return {OutcomeKind::kResult, std::string(kLengthPrefix) + length + std::string(kLengthSuffix)};
+}
+
+TEST(CalculateStarPage, ShowsTheLengthInTheFixedFormatOrRefuses) {
+    const Outcome powerExceeded{OutcomeKind::kRefusal, std::string(kPowerExceededText)};
+    const Outcome noSensors{OutcomeKind::kInputError, std::string(kInputErrorText)};
+    struct Case {
+        CountTexts counts;
+        const char* resistance;
+        NumberSeparators separators;
+        Outcome outcome;
+    } const cases[] = {
+        {{"1", "0", "0", "0"}, "10", kCommaBlank, Result("3 333,33")},
+        {{"1", "0", "0", "0"}, "10", kFullStopComma, Result("3,333.33")},
+        {{"20", "0", "0", "0"}, "10", kCommaBlank, Result("2,50")},
+        {{"0", "1", "0", "0"}, "1", kCommaBlank, Result("50 000,00")},
+        {{"7", "0", "0", "0"}, "10", kCommaBlank, Result("500,24")},
+        {{"1", "0", "0", "0"}, "1", {"?", ""}, Result("33333?33")},  // no thousands character at all
+        {{"20", "1", "0", "0"}, "10", kCommaBlank, powerExceeded},   // 62 W: the rule allows the mix
+        {{"0", "0", "0", "0"}, "10", kCommaBlank, noSensors},
+        {{"0", "0", "0", "0"}, "0", kCommaBlank, noSensors},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CalculateStarPage(c.counts, c.resistance, c.separators), c.outcome) << c.resistance;
+    }
+}
+
+// Errors raised underneath pass through with their own messages; the resistance is converted before the
+// empty selection is noticed, and scaled before it too.
+TEST(CalculateStarPage, PassesErrorsFromUnderneathUnchanged) {
+    struct Case {
+        CountTexts counts;
+        const char* resistance;
+        const char* message;
+    } const cases[] = {
+        {{"0", "0", "0", "0"}, "", "'' is not a valid floating point value"},
+        {{"3", "0", "0", "0"}, "", "'' is not a valid floating point value"},
+        {{"1", "0", "0", "0"}, "1.5", "'1.5' is not a valid floating point value"},  // the comma is current
+        {{"1", "0", "0", "0"}, "0", "Floating point division by zero"},
+        {{"0", "0", "0", "0"}, "1000000000000000000000000000000000000000000", "Floating point overflow"},
+    };
+    for (const Case& c : cases) {
+        try {
+            CalculateStarPage(c.counts, c.resistance, kCommaBlank);
+            ADD_FAILURE() << "no error for " << c.resistance;
+        } catch (const Exception& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zelta::pages

@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "core/core.h"
+#include "pages/texts.h"
+#include "platform/qt/text_qt.h"
 #include "ui/form1.h"
-#include "ui/page_texts.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void ClearResult(TForm1& form) {
 }
 
 bool Refused(const TForm1& form) {
-    return form.Label12->Caption() == zelta::ui::kChainRefusedText;
+    return form.Label12->Caption() == zelta::qt::ToQString(zelta::pages::kChainRefusedText);
 }
 
 void BM_ClickToResultText(benchmark::State& state) {
@@ -67,7 +68,7 @@ void BM_ClickToResultText(benchmark::State& state) {
         state.ResumeTiming();
         QTest::mouseClick(form.Button4, Qt::LeftButton);
     }
-    if (form.N != zelta::MaxChainRows || !Refused(form)) {
+    if (form.Chain().N() != zelta::MaxChainRows || !Refused(form)) {
         state.SkipWithError("the longest chain did not end in its refusal");
     }
 }

@@ -11,6 +11,13 @@ enum class OutcomeKind {
     kInputError,  // the input error box shows text; the result line stays as it was
 };
 
+// The colour of a refusal on a result line, red, green and blue; a result is in the system's window-text
+// colour.
+struct Rgb {
+    int red, green, blue;
+};
+inline constexpr Rgb kRefusalColour{255, 0, 0};
+
 struct Outcome {
     OutcomeKind kind;
     std::string text;  // UTF-8

@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <vector>
 
-#include "core/core.h"
 #include "platform/qt/application.h"
+#include "platform/qt/message_boxes.h"
 #include "platform/qt/separators_qt.h"
 #include "platform/qt/text_qt.h"
 #include "ui/app_icon.h"
@@ -15,179 +17,178 @@ namespace zelta::ui {
 
 namespace {
 
-constexpr int kBaseFontHeight = 11;     // window and page tabs
-constexpr int kControlFontHeight = 16;  // every control on the pages
+using pages::Content;
+using pages::ControlKind;
 
-QStringList CountItems(TSensorKind kind) {
-    QStringList items;
-    for (int count = 0; count <= LargestCount(kind); ++count) {
-        items << QString::number(count);
+QStringList ToQStringList(const std::vector<std::string>& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) {
+        list << qt::ToQString(text);
     }
-    return items;
-}
-
-QStringList KindItems() {
-    QStringList items;
-    for (TSensorKind kind : kAllSensorKinds) {
-        items << qt::ToQString(ListName(kind));
-    }
-    return items;
+    return list;
 }
 
 // The controls take the page's font, which they inherit from the moment they are made: a font set on each
 // control afterwards would make every drop-down list build its popup at once, and lay each text out twice.
 QWidget* NewPage() {
     auto* page = new QWidget();
-    page->setFont(qt::DesignFont(kControlFontHeight));
+    page->setFont(qt::DesignFont(pages::kControlFontHeight));
     return page;
-}
-
-template <class Control>
-Control* Place(Control* control, int left, int top) {
-    control->move(left, top);
-    return control;
-}
-
-template <class Control>
-Control* Place(Control* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-qt::TLabel* NewLabel(const QString& caption, QWidget* page, int left, int top) {
-    return Place(new qt::TLabel(caption, page), left, top);
-}
-
-QString CountLabel(TSensorKind kind) {
-    return QStringLiteral("Кол-во датчиков ") + qt::ToQString(ShortName(kind));
 }
 
 }  // namespace
 
 QFont BaseFont() {
-    return qt::DesignFont(kBaseFontHeight);
+    return qt::DesignFont(pages::kWindow.fontHeight);
 }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), separators_(qt::ReadSystemSeparators()) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("ZELTA-7_power"));
+    setObjectName(qt::ToQString(pages::kWindow.name));
+    setWindowTitle(qt::ToQString(pages::kWindow.caption));
     setWindowIcon(AppIcon());
     setFont(BaseFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setAutoFillBackground(true);
-    // An outer 945 x 854 at (308, 116) under a frame of 8 pixels each side and a 31-pixel caption.
-    move(308, 116);
-    resize(929, 815);
+    move(pages::kWindow.left, pages::kWindow.top);
+    resize(pages::kWindow.clientWidth, pages::kWindow.clientHeight);
 
-    TabSheet = new qt::TPageControl(this);
-    TabSheet->setGeometry(8, 8, 921, 801);
-    v1 = NewPage();
-    TabSheet2 = NewPage();
-    TabSheet->addTab(v1, QStringLiteral("Вариант1"));
-    TabSheet->addTab(TabSheet2, QStringLiteral("Вриант2"));
-    TabSheet->setCurrentIndex(0);
-
-    CreateStarPage();
-    CreateChainPage();
+    CreateControls();
+    BindControls();
     SetUpChainGrid();
     SetTabOrder();
     SetUpKeyboardAccess();
     ConnectHandlers();
+    controls_.clear();
     show();
 }
 
-void TForm1::CreateStarPage() {
-    Image1 = new qt::TImage(StoredStarDiagram, v1);
-    Image1->setGeometry(121, 48, 545, 217);
-    Label1 = NewLabel(CountLabel(TSensorKind::skLir), v1, 80, 328);
-    Label2 = NewLabel(CountLabel(TSensorKind::skLif), v1, 80, 368);
-    Label3 = NewLabel(CountLabel(TSensorKind::skLiv), v1, 80, 408);
-    Label4 = NewLabel(CountLabel(TSensorKind::skLiz), v1, 80, 448);
-    ComboBox1 = Place(new qt::TComboBox(CountItems(TSensorKind::skLir), v1), 280, 328, 57, 28);
-    ComboBox2 = Place(new qt::TComboBox(CountItems(TSensorKind::skLif), v1), 281, 368, 57, 28);
-    ComboBox3 = Place(new qt::TComboBox(CountItems(TSensorKind::skLiv), v1), 281, 408, 57, 28);
-    ComboBox4 = Place(new qt::TComboBox(CountItems(TSensorKind::skLiz), v1), 281, 448, 57, 28);
-    Label5 = NewLabel(QStringLiteral("Сопротивление кабеля"), v1, 80, 488);
-    Edit1 = Place(new qt::TEdit(QStringLiteral("10"), v1), 281, 488, 57, 28);
-    Label6 = NewLabel(QStringLiteral("Ом/км"), v1, 352, 488);
-    Button1 = Place(new QPushButton(QStringLiteral("Рассчитать"), v1), 448, 480, 121, 41);
-    Label7 = NewLabel(QString(), v1, 80, 544);
+void TForm1::CreateControls() {
+    const pages::PageControlDesign& design = pages::kPageControl;
+    TabSheet = new qt::TPageControl(this);
+    TabSheet->setGeometry(design.left, design.top, design.width, design.height);
+    std::array<QWidget*, 2> pageWidgets{};
+    for (std::size_t index = 0; index < design.pages.size(); ++index) {
+        pageWidgets[index] = NewPage();
+        TabSheet->addTab(pageWidgets[index], qt::ToQString(design.pages[index].caption));
+    }
+    TabSheet->setCurrentIndex(0);
+    v1 = pageWidgets[pages::kStarPage];
+    TabSheet2 = pageWidgets[pages::kChainPage];
 
-    Label1->setBuddy(ComboBox1);
-    Label2->setBuddy(ComboBox2);
-    Label3->setBuddy(ComboBox3);
-    Label4->setBuddy(ComboBox4);
-    Label5->setBuddy(Edit1);
+    for (const pages::ControlDesign& control : pages::kControls) {
+        controls_[control.name] =
+            CreateControl(control, pageWidgets.at(static_cast<std::size_t>(control.page)));
+    }
+    for (const pages::ControlDesign& control : pages::kControls) {
+        if (!control.labelFor.empty()) {
+            static_cast<qt::TLabel*>(controls_.at(control.name))->setBuddy(controls_.at(control.labelFor));
+        }
+    }
 }
 
-void TForm1::CreateChainPage() {
-    Image2 = new qt::TImage(StoredChainDiagram, TabSheet2);
-    Image2->setGeometry(121, 48, 545, 217);
-    Label8 = NewLabel(QStringLiteral("L1="), TabSheet2, 88, 336);
-    Edit2 = Place(new qt::TEdit(QString(), TabSheet2), 128, 336, 57, 28);
-    Label9 = NewLabel(QStringLiteral(", м"), TabSheet2, 192, 336);
-    ComboBox5 = Place(new qt::TComboBox(KindItems(), TabSheet2), 240, 336, 105, 28);
-    Button2 = Place(new QPushButton(QStringLiteral("Добавить"), TabSheet2), 384, 336, 97, 33);
-    StringGrid1 = Place(new qt::TStringGrid(3, 4, TabSheet2), 104, 392);
-    Button3 = Place(new QPushButton(QStringLiteral("Удалить"), TabSheet2), 384, 400, 97, 33);
-    Label10 = NewLabel(QStringLiteral("Сопротивление кабеля"), TabSheet2, 64, 552);
-    Edit4 = Place(new qt::TEdit(QStringLiteral("10"), TabSheet2), 256, 552, 49, 28);
-    Label11 = NewLabel(QStringLiteral(", Ом/км"), TabSheet2, 312, 552);
-    Button4 = Place(new QPushButton(QStringLiteral("Расcчитать"), TabSheet2), 384, 544, 97, 33);
-    Label12 = NewLabel(QString(), TabSheet2, 64, 592);
-
-    Label8->setBuddy(Edit2);
-    Label10->setBuddy(Edit4);
-    StringGrid1->SetDefaultRowHeight(25);
+QWidget* TForm1::CreateControl(const pages::ControlDesign& design, QWidget* page) {
+    const QString text = qt::ToQString(pages::InitialText(design));
+    QWidget* control = nullptr;
+    switch (design.kind) {
+        case ControlKind::kPicture:
+            control = new qt::TImage(
+                design.content == Content::kStarDiagram ? StoredStarDiagram : StoredChainDiagram, page);
+            break;
+        case ControlKind::kLabel:
+            control = new qt::TLabel(text, page);
+            break;
+        case ControlKind::kDropDownList:
+            control = new qt::TComboBox(ToQStringList(pages::InitialItems(design)), page);
+            break;
+        case ControlKind::kEditField:
+            control = new qt::TEdit(text, page);
+            break;
+        case ControlKind::kButton:
+            control = new QPushButton(text, page);
+            break;
+        case ControlKind::kTextGrid: {
+            auto* grid = new qt::TStringGrid(pages::kChainGrid.columns, pages::kChainGrid.rows, page);
+            grid->SetDefaultRowHeight(pages::kChainGrid.rowHeight);
+            control = grid;
+            break;
+        }
+    }
+    control->setObjectName(qt::ToQString(design.name));
+    if (design.width > 0) {
+        control->setGeometry(design.left, design.top, design.width, design.height);
+    } else {
+        control->move(design.left, design.top);
+    }
+    return control;
 }
 
-// What the window does once its controls exist, in this order.
+void TForm1::BindControls() {
+    Bind(Image1, "Image1");
+    Bind(Label1, "Label1");
+    Bind(Label2, "Label2");
+    Bind(Label3, "Label3");
+    Bind(Label4, "Label4");
+    Bind(ComboBox1, "ComboBox1");
+    Bind(ComboBox2, "ComboBox2");
+    Bind(ComboBox3, "ComboBox3");
+    Bind(ComboBox4, "ComboBox4");
+    Bind(Label5, "Label5");
+    Bind(Edit1, "Edit1");
+    Bind(Label6, "Label6");
+    Bind(Button1, "Button1");
+    Bind(Label7, "Label7");
+    Bind(Image2, "Image2");
+    Bind(Label8, "Label8");
+    Bind(Edit2, "Edit2");
+    Bind(Label9, "Label9");
+    Bind(ComboBox5, "ComboBox5");
+    Bind(Button2, "Button2");
+    Bind(StringGrid1, "StringGrid1");
+    Bind(Button3, "Button3");
+    Bind(Label10, "Label10");
+    Bind(Edit4, "Edit4");
+    Bind(Label11, "Label11");
+    Bind(Button4, "Button4");
+    Bind(Label12, "Label12");
+}
+
+// The grid's construction, in the designed order; it keeps the size it is given last.
 void TForm1::SetUpChainGrid() {
-    N = 0;
-    StringGrid1->SetCell(0, 0, QStringLiteral("№"));
-    StringGrid1->SetCell(1, 0, QStringLiteral("Длина"));
-    StringGrid1->SetCell(2, 0, QStringLiteral("Тип датчика"));
-    StringGrid1->SetColWidth(0, 30);
-    StringGrid1->SetColWidth(1, 85);
-    StringGrid1->SetColWidth(2, 125);
-    for (int row = 0; row <= 3; ++row) {
-        StringGrid1->SetRowHeight(row, 25);
+    const pages::GridDesign& grid = pages::kChainGrid;
+    for (int column = 0; column < grid.columns; ++column) {
+        StringGrid1->SetCell(column, 0, qt::ToQString(grid.headers.at(static_cast<std::size_t>(column))));
     }
-    // The width covers the columns alone, not the frame or a scroll bar, so the third column is cut off.
-    int width = 0;
-    for (int column = 0; column < 3; ++column) {
-        width += StringGrid1->ColWidth(column);
+    for (int column = 0; column < grid.columns; ++column) {
+        StringGrid1->SetColWidth(column, grid.columnWidths.at(static_cast<std::size_t>(column)));
     }
-    int height = 8;
-    for (int row = 0; row <= 3; ++row) {
-        height += StringGrid1->RowHeight(row);
+    for (int row = 0; row < grid.rows; ++row) {
+        StringGrid1->SetRowHeight(row, grid.rowHeight);
     }
-    StringGrid1->resize(width, height);
+    StringGrid1->resize(pages::GridWidth(grid), pages::GridHeight(grid));
 }
 
 void TForm1::SetTabOrder() {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Image1, Image2, Label1, Label2, Label3, Label4, Label5, Label6,
-                                         Label7, Label8, Label9, Label10, Label11, Label12}) {
-        control->setFocusPolicy(Qt::NoFocus);
+    std::array<std::vector<std::pair<int, QWidget*>>, 2> order;
+    for (const pages::ControlDesign& design : pages::kControls) {
+        QWidget* control = controls_.at(design.name);
+        if (design.tabOrder == pages::kNoTabStop) {
+            control->setFocusPolicy(Qt::NoFocus);
+            continue;
+        }
+        if (design.skippedByTab) {
+            control->setFocusPolicy(Qt::ClickFocus);
+        }
+        order.at(static_cast<std::size_t>(design.page)).emplace_back(design.tabOrder, control);
     }
-    // The kind chooser takes the focus by mouse only: Tab goes from the length field straight to "Добавить".
-    ComboBox5->setFocusPolicy(Qt::ClickFocus);
-
-    QWidget::setTabOrder(ComboBox1, ComboBox2);
-    QWidget::setTabOrder(ComboBox2, ComboBox3);
-    QWidget::setTabOrder(ComboBox3, ComboBox4);
-    QWidget::setTabOrder(ComboBox4, Edit1);
-    QWidget::setTabOrder(Edit1, Button1);
-
-    QWidget::setTabOrder(Edit2, ComboBox5);
-    QWidget::setTabOrder(ComboBox5, Button2);
-    QWidget::setTabOrder(Button2, StringGrid1);
-    QWidget::setTabOrder(StringGrid1, Button3);
-    QWidget::setTabOrder(Button3, Edit4);
-    QWidget::setTabOrder(Edit4, Button4);
+    for (auto& page : order) {
+        std::sort(page.begin(), page.end());
+        for (std::size_t index = 1; index < page.size(); ++index) {
+            QWidget::setTabOrder(page[index - 1].second, page[index].second);
+        }
+    }
 }
 
 // What the keyboard alone needs beyond the Tab order. Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever
@@ -224,6 +225,23 @@ void TForm1::ConnectHandlers() {
     connect(Button2, &QPushButton::clicked, this, [this] { qt::Guarded([this] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { qt::Guarded([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { qt::Guarded([this] { Button4Click(); }); });
+}
+
+void TForm1::ShowOutcome(qt::TLabel* resultLine, const pages::Outcome& outcome) {
+    switch (outcome.kind) {
+        case pages::OutcomeKind::kInputError:
+            qt::ShowInputError(qt::ToQString(outcome.text));
+            return;
+        case pages::OutcomeKind::kRefusal: {
+            const pages::Rgb red = pages::kRefusalColour;
+            resultLine->SetFontColor(QColor(red.red, red.green, red.blue));
+            break;
+        }
+        case pages::OutcomeKind::kResult:
+            resultLine->SetFontColor(qt::WindowTextColor());
+            break;
+    }
+    resultLine->SetCaption(qt::ToQString(outcome.text));
 }
 
 // The system announces a change of the regional settings: typing, conversion and formatting follow at once.

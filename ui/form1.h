@@ -1,8 +1,16 @@
 #pragma once
-// The calculator's one window: the star page (v1) and the chain page (TabSheet2).
+// The calculator's one window: the star page (v1) and the chain page (TabSheet2). A view: it builds its
+// controls from the window's design, hands each event to the page rules and shows what they answer.
 
 #include <QWidget>
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
 
+#include "pages/chain_list.h"
+#include "pages/design.h"
+#include "pages/outcome.h"
 #include "platform/number_text.h"
 #include "platform/qt/widgets.h"
 
@@ -55,8 +63,8 @@ public:
     QPushButton* Button4;
     qt::TLabel* Label12;
 
-    // The chain page's row count: rows 1 to N of StringGrid1 are the listed segments.
-    int N = 0;
+    // The chain page's listed segments, shown as rows 1 to N of StringGrid1.
+    const pages::ChainList& Chain() const { return chain_; }
 
     // The separators typing, conversion and formatting use now.
     const NumberSeparators& Separators() const { return separators_; }
@@ -80,17 +88,30 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateStarPage();
-    void CreateChainPage();
+    void CreateControls();
+    QWidget* CreateControl(const pages::ControlDesign& design, QWidget* page);
+    template <class Control>
+    void Bind(Control*& member, std::string_view name) {
+        member = static_cast<Control*>(controls_.at(name));
+    }
+    void BindControls();
     void SetUpChainGrid();
     void SetTabOrder();
     void SetUpKeyboardAccess();
     void ConnectHandlers();
 
-    // The kind exclusivity rule: a non-zero count of the fourth kind clears the other three, and back.
-    void ClearLizCountIfCounted(const qt::TComboBox* own);
+    // The count selectors in catalogue order.
+    std::array<qt::TComboBox*, 4> CountSelectors() const;
+    std::array<std::string, 4> CountTexts() const;
+    // The count selectors' exclusivity after the user changed one of them.
+    void ResetCountsAfterChangeOf(std::size_t changed);
+    // What a button came to: the result line's text and colour, or the input error box.
+    static void ShowOutcome(qt::TLabel* resultLine, const pages::Outcome& outcome);
+    void ShowChainChange(const pages::ChainChange& change);
 
     NumberSeparators separators_;
+    pages::ChainList chain_;
+    std::map<std::string_view, QWidget*> controls_;  // by design name, while the window is being built
 };
 
 }  // namespace zelta::ui

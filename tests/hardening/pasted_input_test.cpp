@@ -125,7 +125,7 @@ protected:
                 Utf8(form->Label7->FontColor().name())};
     }
     std::vector<std::string> ChainList() const {
-        std::vector<std::string> list = {std::to_string(form->N),
+        std::vector<std::string> list = {std::to_string(form->Chain().N()),
                                          std::to_string(form->StringGrid1->RowCount()),
                                          Utf8(form->Label8->Caption())};
         for (int row = 1; row < form->StringGrid1->RowCount(); ++row) {
@@ -214,8 +214,9 @@ TEST_F(PastedInputTest, PastedLengthsEndInAVerdictOrTheirErrorAndKeepTheList) {
             NewWindow();
             form->TabSheet->setCurrentWidget(form->TabSheet2);
             AddRow(c.pasted, TSensorKind::skLir, how);
-            ASSERT_EQ(form->N, 1);
-            EXPECT_EQ(form->StringGrid1->Cell(1, 1), c.pasted);  // stored as it stood in the field
+            ASSERT_EQ(form->Chain().N(), 1);
+            // Stored as it stood in the field, in UTF-8, where half a surrogate pair becomes "?" too.
+            EXPECT_EQ(form->StringGrid1->Cell(1, 1), QString::fromUtf8(c.pasted.toUtf8()));
             form->Label12->SetCaption(QStringLiteral("before"));
             const std::vector<std::string> star = StarPage();
             const std::vector<std::string> list = ChainList();
@@ -376,7 +377,7 @@ TEST_F(PastedInputTest, AHundredLongestLengthsThatConvertAreWorkedOutAtOnce) {
     for (int row = 1; row <= MaxChainRows; ++row) {
         ASSERT_FALSE(Click(form->Button2).shown);
     }
-    ASSERT_EQ(form->N, MaxChainRows);
+    ASSERT_EQ(form->Chain().N(), MaxChainRows);
     PasteThroughContextMenu(form->Edit4, QString(kFieldLimit - 2, QLatin1Char('0')) + QStringLiteral("10"));
     const std::vector<std::string> star = StarPage();
     const std::vector<std::string> list = ChainList();

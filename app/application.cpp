@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "platform/qt/application.h"
+#include "platform/qt/error_display.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/text_qt.h"
+#include "platform/qt/window_services.h"
 #include "platform/shell_text.h"
 #include "ui/form1.h"
 
@@ -25,15 +26,6 @@ void ShowStartUpError(const QApplication* application, const QString& title, con
 }
 }  // namespace
 
-QString ErrorText(const std::exception& error) {
-    const auto* ours = dynamic_cast<const Exception*>(&error);
-    return qt::ToQString(ErrorDisplayText(ours ? ours->Message() : std::string()));
-}
-
-void InstallErrorDisplay(const QString& title) {
-    qt::SetErrorDisplay([title](const std::exception& error) { qt::ShowErrorBox(title, ErrorText(error)); });
-}
-
 int Run(int argc, char** argv, const std::function<void(ui::TForm1&)>& afterShow) {
     QString title;
     std::unique_ptr<QApplication> application;
@@ -42,20 +34,18 @@ int Run(int argc, char** argv, const std::function<void(ui::TForm1&)>& afterShow
         // Qt switched the C library to the user's locale; nothing of ours may format or parse through it.
         std::setlocale(LC_NUMERIC, "C");
         title = qt::ToQString(ApplicationTitle(qt::ToStdString(QCoreApplication::applicationFilePath())));
-        InstallErrorDisplay(title);
 
         QApplication::setFont(ui::BaseFont());
-        ui::TForm1 form;
+        ui::TForm1 form(qt::SystemServices(title));
         if (afterShow) {
             afterShow(form);
         }
         QApplication::exec();
     } catch (const std::exception& error) {
-        ShowStartUpError(application.get(), title, ErrorText(error));
+        ShowStartUpError(application.get(), title, qt::ErrorText(error));
     } catch (...) {
-        ShowStartUpError(application.get(), title, ErrorText(Exception("")));
+        ShowStartUpError(application.get(), title, qt::ErrorText(Exception("")));
     }
-    qt::SetErrorDisplay({});
     return 0;
 }
 

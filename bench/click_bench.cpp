@@ -19,6 +19,7 @@
 #include "core/core.h"
 #include "pages/texts.h"
 #include "platform/qt/text_qt.h"
+#include "platform/qt/window_services.h"
 #include "ui/form1.h"
 
 namespace {
@@ -60,7 +61,7 @@ bool Refused(const TForm1& form) {
 }
 
 void BM_ClickToResultText(benchmark::State& state) {
-    TForm1 form;
+    TForm1 form(zelta::qt::WindowServices{{}, zelta::qt::ReadSystemSeparators});
     ListLongestChain(form);
     for (auto _ : state) {
         state.PauseTiming();
@@ -74,7 +75,7 @@ void BM_ClickToResultText(benchmark::State& state) {
 }
 
 void BM_ClickToResultPainted(benchmark::State& state) {
-    TForm1 form;
+    TForm1 form(zelta::qt::WindowServices{{}, zelta::qt::ReadSystemSeparators});
     ListLongestChain(form);
     const PaintCounter counter(*form.Label12);
     for (auto _ : state) {

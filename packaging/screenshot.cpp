@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "platform/qt/window_services.h"
 #include "ui/form1.h"
 
 namespace {
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    TForm1 form;
+    TForm1 form(zelta::qt::WindowServices{{}, zelta::qt::ReadSystemSeparators});
     bool written = Save(form, form.v1, directory, QStringLiteral("star"), suffix) &&
                    Save(form, form.TabSheet2, directory, QStringLiteral("chain"), suffix);
     RefuseTooManySensors(form);

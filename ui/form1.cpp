@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/application.h"
+#include "platform/qt/error_display.h"
 #include "platform/qt/message_boxes.h"
-#include "platform/qt/separators_qt.h"
 #include "platform/qt/text_qt.h"
 #include "ui/app_icon.h"
 #include "ui/diagrams.h"
@@ -43,7 +42,8 @@ QFont BaseFont() {
     return qt::DesignFont(pages::kWindow.fontHeight);
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), separators_(qt::ReadSystemSeparators()) {
+TForm1::TForm1(qt::WindowServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), separators_(services_.readSeparators()) {
     setObjectName(qt::ToQString(pages::kWindow.name));
     setWindowTitle(qt::ToQString(pages::kWindow.caption));
     setWindowIcon(AppIcon());
@@ -214,17 +214,21 @@ void TForm1::SetUpKeyboardAccess() {
 
 // Every signal reaches its handler here, each through the guard that hands its errors to the error display.
 void TForm1::ConnectHandlers() {
-    ComboBox1->OnChange = [this] { qt::Guarded([this] { ComboBox1Change(); }); };
-    ComboBox2->OnChange = [this] { qt::Guarded([this] { ComboBox2Change(); }); };
-    ComboBox3->OnChange = [this] { qt::Guarded([this] { ComboBox3Change(); }); };
-    ComboBox4->OnChange = [this] { qt::Guarded([this] { ComboBox4Change(); }); };
-    Edit1->OnKeyPress = [this](QChar& key) { qt::Guarded([&] { Edit1KeyPress(key); }); };
-    Edit2->OnKeyPress = [this](QChar& key) { qt::Guarded([&] { Edit2KeyPress(key); }); };
-    Edit4->OnKeyPress = [this](QChar& key) { qt::Guarded([&] { Edit4KeyPress(key); }); };
-    connect(Button1, &QPushButton::clicked, this, [this] { qt::Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { qt::Guarded([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { qt::Guarded([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { qt::Guarded([this] { Button4Click(); }); });
+    ComboBox1->OnChange = [this] { qt::Guarded(services_.showError, [this] { ComboBox1Change(); }); };
+    ComboBox2->OnChange = [this] { qt::Guarded(services_.showError, [this] { ComboBox2Change(); }); };
+    ComboBox3->OnChange = [this] { qt::Guarded(services_.showError, [this] { ComboBox3Change(); }); };
+    ComboBox4->OnChange = [this] { qt::Guarded(services_.showError, [this] { ComboBox4Change(); }); };
+    Edit1->OnKeyPress = [this](QChar& key) { qt::Guarded(services_.showError, [&] { Edit1KeyPress(key); }); };
+    Edit2->OnKeyPress = [this](QChar& key) { qt::Guarded(services_.showError, [&] { Edit2KeyPress(key); }); };
+    Edit4->OnKeyPress = [this](QChar& key) { qt::Guarded(services_.showError, [&] { Edit4KeyPress(key); }); };
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { qt::Guarded(services_.showError, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { qt::Guarded(services_.showError, [this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this,
+            [this] { qt::Guarded(services_.showError, [this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this,
+            [this] { qt::Guarded(services_.showError, [this] { Button4Click(); }); });
 }
 
 void TForm1::ShowOutcome(qt::TLabel* resultLine, const pages::Outcome& outcome) {
@@ -247,7 +251,7 @@ void TForm1::ShowOutcome(qt::TLabel* resultLine, const pages::Outcome& outcome) 
 // The system announces a change of the regional settings: typing, conversion and formatting follow at once.
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        qt::Guarded([this] { separators_ = qt::ReadSystemSeparators(); });
+        qt::Guarded(services_.showError, [this] { separators_ = services_.readSeparators(); });
     }
     QWidget::changeEvent(event);
 }

@@ -13,6 +13,7 @@
 #include "pages/outcome.h"
 #include "platform/number_text.h"
 #include "platform/qt/widgets.h"
+#include "platform/qt/window_services.h"
 
 class QPushButton;
 
@@ -25,7 +26,7 @@ QFont BaseFont();
 
 class TForm1 : public QWidget {
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(qt::WindowServices services, QWidget* parent = nullptr);
 
     // The page control and its pages.
     qt::TPageControl* TabSheet;
@@ -109,6 +110,7 @@ private:
     static void ShowOutcome(qt::TLabel* resultLine, const pages::Outcome& outcome);
     void ShowChainChange(const pages::ChainChange& change);
 
+    qt::WindowServices services_;
     NumberSeparators separators_;
     pages::ChainList chain_;
     std::map<std::string_view, QWidget*> controls_;  // by design name, while the window is being built

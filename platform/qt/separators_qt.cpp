@@ -1,17 +1,10 @@
 #include "platform/qt/separators_qt.h"
 
-#include <utility>
-
 #include "platform/qt/text_qt.h"
 
 namespace zelta::qt {
 
 namespace {
-
-std::function<NumberSeparators()>& Reader() {
-    static std::function<NumberSeparators()> reader;
-    return reader;
-}
 
 // The first character, a surrogate pair kept whole.
 QString FirstCharacter(const QString& text) {
@@ -34,14 +27,7 @@ NumberSeparators SeparatorsOf(const QLocale& locale) {
 }
 
 NumberSeparators ReadSystemSeparators() {
-    if (Reader()) {
-        return Reader()();
-    }
     return SeparatorsOf(QLocale::system());
-}
-
-void SetSystemSeparatorReader(std::function<NumberSeparators()> reader) {
-    Reader() = std::move(reader);
 }
 
 }  // namespace zelta::qt

@@ -9,7 +9,7 @@
 
 #include "app/application.h"
 #include "core/errors.h"
-#include "platform/qt/application.h"
+#include "platform/qt/error_display.h"
 #include "tests/support/gui_test.h"
 #include "ui/form1.h"
 
@@ -42,9 +42,9 @@ TEST(ErrorText, AppendsAFullStopAfterALetterOrDigitOnly) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ErrorText(Exception(c.message)).toStdString(), c.shown) << c.message;
+        EXPECT_EQ(qt::ErrorText(Exception(c.message)).toStdString(), c.shown) << c.message;
     }
-    EXPECT_EQ(ErrorText(std::runtime_error("not ours")).toStdString(), "");
+    EXPECT_EQ(qt::ErrorText(std::runtime_error("not ours")).toStdString(), "");
 }
 
 TEST(Run, ReturnsZeroWhenTheWindowIsClosedAndLeavesNumbersToOurCode) {
@@ -68,7 +68,9 @@ TEST(Run, ShowsAHandlersErrorTitledWithTheProgramsNameAndGoesOn) {
     bool usable = false;
     const int code = RunProgram([&](ui::TForm1& form) {
         QTimer::singleShot(0, &form, [&] {
-            seen = test::RunAndReadBox([] { qt::Guarded([] { throw EZeroDivide(); }); });
+            form.Edit1->setText(QStringLiteral("0"));
+            form.ComboBox1->SetItemIndex(1);
+            seen = test::RunAndReadBox([&] { form.Button1->click(); });
             usable = form.isVisible() && form.Button1->isEnabled();
             form.close();
         });

@@ -66,11 +66,11 @@ protected:
         return QTest::qWaitFor([control] { return QApplication::focusWidget() == control; }, 1000);
     }
 
-    TForm1 form;
+    TForm1 form{test::Services()};
 };
 
 TEST(ScreenReaderNames, FieldsAreNamedByTheLabelBeforeThem) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     const std::pair<QWidget*, const qt::TLabel*> fields[] = {
         {form.Edit1, form.Label5}, {form.Edit2, form.Label8}, {form.Edit4, form.Label10}};
     for (const auto& [field, label] : fields) {
@@ -86,7 +86,7 @@ TEST(ScreenReaderNames, FieldsAreNamedByTheLabelBeforeThem) {
 // On Linux the accessibility bridge gives a drop-down list its chosen item as the name and its label through
 // the labelled-by relation; readers announce both ("Кол-во датчиков ЛИР, combo box, 0").
 TEST(ScreenReaderNames, CountSelectorsAreLabelledByTheLabelBeforeThemAndAnnounceTheirCount) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     const std::pair<qt::TComboBox*, const qt::TLabel*> selectors[] = {{form.ComboBox1, form.Label1},
                                                                       {form.ComboBox2, form.Label2},
                                                                       {form.ComboBox3, form.Label3},
@@ -102,20 +102,20 @@ TEST(ScreenReaderNames, CountSelectorsAreLabelledByTheLabelBeforeThemAndAnnounce
 // The kind chooser has no label of its own (", м" before it is the length's unit); what it chooses is the
 // grid's "Тип датчика" column, and that is what the reader should say about it.
 TEST(ScreenReaderNames, KindChooserIsDescribedByTheColumnItFills) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     EXPECT_EQ(Announced(form.ComboBox5, QAccessible::Description), form.StringGrid1->Cell(2, 0));
     EXPECT_EQ(Announced(form.ComboBox5, QAccessible::Value), QStringLiteral("ЛИР-С-11"));
 }
 
 TEST(ScreenReaderNames, ButtonsAreNamedByTheirText) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     for (QPushButton* button : {form.Button1, form.Button2, form.Button3, form.Button4}) {
         EXPECT_EQ(Announced(button), button->text()) << NameOf(button);
     }
 }
 
 TEST(ScreenReaderNames, ResultLinesAreNamedByTheirCurrentText) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     EXPECT_EQ(Announced(form.Label7), QString());
     EXPECT_EQ(Announced(form.Label12), QString());
 

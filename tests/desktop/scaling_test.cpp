@@ -19,6 +19,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "tests/support/gui_test.h"
 #include "tests/ui/designed_geometry.h"
 #include "ui/diagrams.h"
 #include "ui/form1.h"
@@ -74,7 +75,7 @@ protected:
         QTest::qWait(20);
     }
 
-    TForm1 form;
+    TForm1 form{test::Services()};
 };
 
 TEST_F(ScaledWindow, GrowsAsAWholeAndKeepsEvery96DpiPosition) {

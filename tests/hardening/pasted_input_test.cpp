@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "core/core.h"
 #include "platform/qt/widgets.h"
 #include "tests/support/gui_test.h"
@@ -104,12 +103,11 @@ class PastedInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::UseSeparators(test::kCommaBlank);
-        app::InstallErrorDisplay(kCaption);
         NewWindow();
     }
 
     void NewWindow() {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(test::Services(kCaption));
         QApplication::setActiveWindow(form.get());
     }
 

@@ -4,13 +4,24 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/separators_qt.h"
-
 namespace zelta::test {
+
+namespace {
+NumberSeparators& TestSeparators() {
+    static NumberSeparators separators = qt::ReadSystemSeparators();
+    return separators;
+}
+}  // namespace
+
+qt::WindowServices Services(const QString& errorBoxCaption) {
+    return {errorBoxCaption.isEmpty() ? qt::ErrorDisplay() : qt::BoxErrorDisplay(errorBoxCaption),
+            [] { return TestSeparators(); }};
+}
 
 SeenBox RunAndReadBox(const std::function<void()>& action, Dismiss how) {
     SeenBox seen;
@@ -29,6 +40,10 @@ SeenBox RunAndReadBox(const std::function<void()>& action, Dismiss how) {
             seen.caption = box->windowTitle();
             seen.text = box->text();
             seen.icon = box->icon();
+            seen.modal = box->isModal();
+            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                seen.textWidth = label->width();
+            }
             for (QAbstractButton* button : box->buttons()) {
                 seen.buttons << button->text();
             }
@@ -65,7 +80,7 @@ SeenBox RunAndReadBox(const std::function<void()>& action, Dismiss how) {
 }
 
 void UseSeparators(const NumberSeparators& separators) {
-    qt::SetSystemSeparatorReader([separators] { return separators; });
+    TestSeparators() = separators;
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
 }

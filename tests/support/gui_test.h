@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/number_text.h"
+#include "platform/qt/window_services.h"
 
 namespace zelta::test {
 
@@ -22,9 +23,11 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    bool modal = false;
     bool closed = false;       // the dismissal closed it (not the fallback)
     QRect frame;               // the box on the screen, frame included
     QRect okButton;            // in screen coordinates
+    int textWidth = 0;         // of the box's text, as wrapped
     QRect screen;              // the screen's available area
     qint64 msUntilShown = -1;  // from the start of the action
 };
@@ -33,7 +36,11 @@ struct SeenBox {
 // close that way is closed by force after a while, so a failing test never hangs; `closed` then stays false.
 SeenBox RunAndReadBox(const std::function<void()>& action, Dismiss how = Dismiss::ClickOk);
 
-// Makes the regional settings give these separators and announces the change, as the system would.
+// What a test's window is given: separators the test chooses (UseSeparators), and errors that end a handler
+// either shown in the program's box with this caption or, without one, written to standard error.
+qt::WindowServices Services(const QString& errorBoxCaption = QString());
+
+// Makes the test's regional settings give these separators and announces the change, as the system would.
 void UseSeparators(const NumberSeparators& separators);
 
 inline const NumberSeparators kCommaBlank{",", " "};

@@ -66,7 +66,7 @@ TEST(TypingFilters, LetThroughDigitsBackspaceAndOneSeparatorInTheLengthOnly) {
     };
     for (const auto& c : cases) {
         test::UseSeparators(c.separators);
-        TForm1 form;
+        TForm1 form{test::Services()};
         qt::TEdit* field = FieldOf(form, c.field);
         field->setText(QString::fromUtf8(c.start));
         Type(field, QString::fromUtf8(c.keys));
@@ -77,7 +77,7 @@ TEST(TypingFilters, LetThroughDigitsBackspaceAndOneSeparatorInTheLengthOnly) {
 
 TEST(TypingFilters, ReplaceASelectionByADigitButNotBySeparatorWhenTheTextHoldsOne) {
     test::UseSeparators(test::kCommaBlank);
-    TForm1 form;
+    TForm1 form{test::Services()};
     form.Edit2->setText(QStringLiteral("1,5"));
     form.Edit2->selectAll();
     Type(form.Edit2, QStringLiteral(","));
@@ -88,7 +88,7 @@ TEST(TypingFilters, ReplaceASelectionByADigitButNotBySeparatorWhenTheTextHoldsOn
 
 TEST(TypingFilters, MakeTheClipboardAndUndoShortcutsDoNothing) {
     test::UseSeparators(test::kCommaBlank);
-    TForm1 form;
+    TForm1 form{test::Services()};
     for (qt::TEdit* field : {form.Edit1, form.Edit2, form.Edit4}) {
         QApplication::clipboard()->setText(QStringLiteral("999"));
         field->setText(QStringLiteral("12"));
@@ -108,7 +108,7 @@ TEST(TypingFilters, MakeTheClipboardAndUndoShortcutsDoNothing) {
 
 TEST(TypingFilters, FollowAChangeOfTheRegionalSeparator) {
     test::UseSeparators(test::kCommaBlank);
-    TForm1 form;
+    TForm1 form{test::Services()};
     Type(form.Edit2, QStringLiteral("1."));
     EXPECT_EQ(form.Edit2->text(), QStringLiteral("1"));
     test::UseSeparators(test::kFullStopComma);
@@ -118,7 +118,7 @@ TEST(TypingFilters, FollowAChangeOfTheRegionalSeparator) {
 
 TEST(TypingFilters, LeaveTextThatArrivesAnotherWayAlone) {
     test::UseSeparators(test::kCommaBlank);
-    TForm1 form;
+    TForm1 form{test::Services()};
     QApplication::clipboard()->setText(QStringLiteral("-1e3 x"));
     form.Edit1->clear();
     form.Edit1->paste();  // what the context menu's "Paste" does

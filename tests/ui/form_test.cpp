@@ -34,7 +34,7 @@ QStringList Numbers(int last) {
 }
 
 TEST(TForm1StartUp, ShowsTheInitialStateItemByItem) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ZELTA-7_power"));
     EXPECT_EQ(form.TabSheet->currentWidget(), form.v1);
@@ -91,7 +91,7 @@ TEST(TForm1StartUp, ShowsTheInitialStateItemByItem) {
 }
 
 TEST(TForm1Layout, PlacesEveryControlWhereTheWindowWasDesigned) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     EXPECT_EQ(form.pos(), QPoint(308, 116));
     EXPECT_EQ(form.TabSheet->geometry(), QRect(8, 8, 921, 801));
     const auto fixed = test::DesignedGeometry(form);
@@ -126,7 +126,7 @@ TEST(TForm1Layout, PlacesEveryControlWhereTheWindowWasDesigned) {
 }
 
 TEST(TForm1Layout, PictureAreasShowTheirDiagramsUnscaledFromTheTopLeft) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     for (const auto& [image, page, diagram] : {std::tuple{form.Image1, form.v1, StarDiagram()},
                                                std::tuple{form.Image2, form.TabSheet2, ChainDiagram()}}) {
         form.TabSheet->setCurrentWidget(page);
@@ -136,7 +136,7 @@ TEST(TForm1Layout, PictureAreasShowTheirDiagramsUnscaledFromTheTopLeft) {
 }
 
 TEST(TForm1Layout, DropDownListsArePickOnlyWithItemsTwentyPixelsHigh) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     for (qt::TComboBox* box :
          {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.ComboBox4, form.ComboBox5}) {
         EXPECT_FALSE(box->isEditable());
@@ -148,7 +148,7 @@ TEST(TForm1Layout, DropDownListsArePickOnlyWithItemsTwentyPixelsHigh) {
 }
 
 TEST(TForm1Grid, IsSizedToItsColumnsAndFourRows) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     form.TabSheet->setCurrentWidget(form.TabSheet2);
     QApplication::processEvents();
     const qt::TStringGrid* grid = form.StringGrid1;
@@ -174,7 +174,7 @@ TEST(TForm1Grid, IsSizedToItsColumnsAndFourRows) {
 }
 
 TEST(TForm1Keyboard, TabFollowsTheDesignedOrderAndSkipsTheKindChooser) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
@@ -195,7 +195,7 @@ TEST(TForm1Keyboard, TabFollowsTheDesignedOrderAndSkipsTheKindChooser) {
 }
 
 TEST(TForm1Pages, SwitchingPagesChangesNothing) {
-    TForm1 form;
+    TForm1 form{test::Services()};
     form.ComboBox2->SetItemIndex(7);
     form.Edit2->setText(QStringLiteral("12"));
     form.TabSheet->setCurrentWidget(form.TabSheet2);
@@ -209,7 +209,7 @@ TEST(TForm1Pages, SwitchingPagesChangesNothing) {
 
 TEST(TForm1Separators, AreReadAtStartAndAgainWhenTheSystemAnnouncesAChange) {
     test::UseSeparators(test::kCommaBlank);
-    TForm1 form;
+    TForm1 form{test::Services()};
     EXPECT_EQ(form.Separators().decimal, ",");
     EXPECT_EQ(form.Separators().thousands, " ");
     test::UseSeparators({".", ""});

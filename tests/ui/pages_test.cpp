@@ -8,7 +8,6 @@
 #include <QTest>
 #include <memory>
 
-#include "app/application.h"
 #include "core/core.h"
 #include "platform/qt/widgets.h"
 #include "tests/support/gui_test.h"
@@ -33,8 +32,7 @@ class PagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::UseSeparators(test::kCommaBlank);
-        app::InstallErrorDisplay(QStringLiteral("ui_tests"));
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(test::Services(QStringLiteral("ui_tests")));
         QApplication::setActiveWindow(form.get());
     }
 
@@ -315,7 +313,7 @@ TEST_F(PagesTest, ChainVerdictsAreShownInTheirColours) {
         {{{",", TSensorKind::skLiv}}, "10", true},     // a lone separator is 0 m
     };
     for (const auto& c : cases) {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(test::Services(QStringLiteral("ui_tests")));
         for (const auto& [length, kind] : c.rows) {
             AddRow(QString::fromUtf8(length), kind);
         }

@@ -5,10 +5,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <stdexcept>
 
-#include "platform/qt/application.h"
+#include "platform/qt/error_display.h"
 #include "platform/qt/message_boxes.h"
 #include "tests/support/gui_test.h"
 
@@ -43,43 +42,45 @@ TEST(ErrorBoxes, EnterAndEscapeCloseThemLikeOk) {
 TEST(ErrorBoxes, AreCentredOnTheScreenAndWrapAtHalfItsWidth) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QString longText = QStringLiteral("слово ").repeated(400);
-    QRect frame;
-    int labelWidth = 0;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->isModal());
-        frame = box->geometry();
-        labelWidth = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->width();
-        box->buttons().first()->click();
-    });
-    ShowInputError(longText);
-    EXPECT_LE(labelWidth, area.width() / 2);
-    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 2);
-    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 2);
+    const auto seen = RunAndReadBox([&] { ShowInputError(longText); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_LE(seen.textWidth, area.width() / 2);
+    EXPECT_LE(std::abs(seen.frame.center().x() - area.center().x()), 2);
+    EXPECT_LE(std::abs(seen.frame.center().y() - area.center().y()), 2);
 }
 
 TEST(Guarded, HandsTheErrorToTheDisplayAndNothingEscapes) {
     std::string shown = "none";
-    SetErrorDisplay([&](const std::exception& error) { shown = error.what(); });
+    const ErrorDisplay display = [&](const std::exception& error) { shown = error.what(); };
 
-    Guarded([] { throw EZeroDivide(); });
+    Guarded(display, [] { throw EZeroDivide(); });
     EXPECT_EQ(shown, "Floating point division by zero");
 
     // Anything that is not one of our errors is shown as one of ours with an empty message.
-    Guarded([] { throw std::runtime_error("foreign"); });
+    Guarded(display, [] { throw std::runtime_error("foreign"); });
     EXPECT_EQ(shown, "");
-    Guarded([] { throw 42; });
+    Guarded(display, [] { throw 42; });
     EXPECT_EQ(shown, "");
 
     shown = "untouched";
-    Guarded([] {});
+    Guarded(display, [] {});
     EXPECT_EQ(shown, "untouched");
 
-    // A display that itself fails does not let the error out either.
-    SetErrorDisplay([](const std::exception&) { throw std::runtime_error("display broke"); });
-    Guarded([] { throw EOverflow(); });
-    SetErrorDisplay({});
+    // A display that itself fails, or none at all, does not let the error out either.
+    Guarded([](const std::exception&) { throw std::runtime_error("display broke"); },
+            [] { throw EOverflow(); });
+    Guarded(ErrorDisplay(), [] { throw EOverflow(); });
+}
+
+TEST(BoxErrorDisplay, ShowsTheMessageWithItsFullStopTitledWithTheApplication) {
+    const ErrorDisplay display = BoxErrorDisplay(QStringLiteral("zelta7-power"));
+    const auto seen = RunAndReadBox([&] { Guarded(display, [] { throw EConvertError(""); }); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.caption, QStringLiteral("zelta7-power"));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.text, QStringLiteral("'' is not a valid floating point value."));
+    EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
 }
 
 }  // namespace

@@ -20,14 +20,5 @@ TEST(SeparatorsOf, TakesTheFirstCharacterOfEachLocaleSetting) {
     }
 }
 
-TEST(ReadSystemSeparators, FollowsTheReaderATestPutsInPlaceOfTheSystem) {
-    SetSystemSeparatorReader([] { return NumberSeparators{"?", "~"}; });
-    EXPECT_EQ(ReadSystemSeparators().decimal, "?");
-    EXPECT_EQ(ReadSystemSeparators().thousands, "~");
-    SetSystemSeparatorReader({});
-    const NumberSeparators system = ReadSystemSeparators();
-    EXPECT_EQ(system.decimal, SeparatorsOf(QLocale::system()).decimal);
-}
-
 }  // namespace
 }  // namespace zelta::qt

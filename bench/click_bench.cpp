@@ -1,7 +1,9 @@
 // The chain page's longest answer, from the click on "Расcчитать" to the result line: a hundred ЛИВ on
-// segments of 0 m take 2401 passes, each converting the resistance and every row's length from the page's
-// texts again. Measured up to the result's text (the handler's whole work) and up to the result line being
-// painted on the screen. The target is under 50 ms.
+// segments of 0 m take 2401 passes, each asking for the resistance and every row's length and kind again.
+// Measured up to the result's text (the handler's whole work) and up to the result line being painted on the
+// screen; and with every length and the resistance pasted at a field's full 32 767 characters, where each
+// text must be converted once per calculation, not once per pass. The target is under 50 ms, and for the
+// pasted texts well under a second, the moment a user takes the window for frozen.
 
 #include <benchmark/benchmark.h>
 
@@ -39,11 +41,15 @@ public:
     int paints = 0;
 };
 
-// The window on its chain page with the hundred rows that take the most passes.
-void ListLongestChain(TForm1& form) {
+// A field holds at most this many characters; a paste is cut there.
+constexpr int kFieldLimit = 32767;
+
+// The window on its chain page with the hundred rows that take the most passes, each length written as
+// lengthText.
+void ListLongestChain(TForm1& form, const QString& lengthText = QStringLiteral("0")) {
     form.TabSheet->setCurrentWidget(form.TabSheet2);
     form.ComboBox5->SetItemIndex(static_cast<int>(zelta::TSensorKind::skLiv));
-    form.Edit2->setText(QStringLiteral("0"));
+    form.Edit2->setText(lengthText);
     for (int row = 0; row < zelta::MaxChainRows; ++row) {
         form.Button2->click();
     }
@@ -71,6 +77,22 @@ void BM_ClickToResultText(benchmark::State& state) {
     }
     if (form.Chain().N() != zelta::MaxChainRows || !Refused(form)) {
         state.SkipWithError("the longest chain did not end in its refusal");
+    }
+}
+
+// The same chain with every length and the resistance at the field's full length.
+void BM_ClickWithLongestPastedTexts(benchmark::State& state) {
+    TForm1 form(zelta::qt::WindowServices{{}, zelta::qt::ReadSystemSeparators});
+    ListLongestChain(form, QString(kFieldLimit, QLatin1Char('0')));
+    form.Edit4->setText(QString(kFieldLimit - 2, QLatin1Char('0')) + QStringLiteral("10"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearResult(form);
+        state.ResumeTiming();
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+    }
+    if (form.Chain().N() != zelta::MaxChainRows || !Refused(form)) {
+        state.SkipWithError("the longest pasted chain did not end in its refusal");
     }
 }
 
@@ -107,6 +129,13 @@ double Fastest(const std::vector<double>& times) {
 
 BENCHMARK(BM_ClickToResultText)
     ->Name("ChainClick/ToResultText")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_ClickWithLongestPastedTexts)
+    ->Name("ChainClick/LongestPastedTexts")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(7)

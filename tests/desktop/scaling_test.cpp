@@ -69,10 +69,13 @@ protected:
         form.Button4->click();
     }
 
-    // Shows the page and lets it lay itself out, as a user's click on its tab would.
+    // Shows the page and lets it lay itself out, as a user's click on its tab would: the layouts it
+    // posts are done once no event is left waiting.
     void Show(QWidget* page) {
         form.TabSheet->setCurrentWidget(page);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
     }
 
     TForm1 form{test::Services()};

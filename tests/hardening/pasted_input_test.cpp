@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,8 +49,6 @@ const QString kCaption = QStringLiteral("hardening_tests");
 
 // A QLineEdit holds at most this many characters unless told otherwise; a paste is cut there.
 constexpr int kFieldLimit = 32767;
-// What "promptly" means for a click: far below the moment a user takes the window for frozen.
-constexpr qint64 kPromptMs = 1000;
 
 QString ConversionError(const QString& text) {
     return QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value.");
@@ -142,14 +139,10 @@ protected:
         return page;
     }
 
-    // Clicks and returns the box the click opened, if any; the click must be prompt either way.
-    Box Click(QPushButton* button, Dismiss how = Dismiss::ClickOk) {
-        QElapsedTimer clock;
-        clock.start();
-        const Box box = test::RunAndReadBox([button] { QTest::mouseClick(button, Qt::LeftButton); }, how);
-        const qint64 took = box.shown ? box.msUntilShown : clock.elapsed();
-        EXPECT_LT(took, kPromptMs) << "the click took " << took << " ms";
-        return box;
+    // Clicks and returns the box the click opened, if any. How long a click may take is the click
+    // benchmark's to judge (bench/click_bench.cpp), not a test's, which also runs under the sanitizers.
+    static Box Click(QPushButton* button, Dismiss how = Dismiss::ClickOk) {
+        return test::RunAndReadBox([button] { QTest::mouseClick(button, Qt::LeftButton); }, how);
     }
 
     void AddRow(const QString& length, TSensorKind kind, Placed how = Placed::BySetText) {

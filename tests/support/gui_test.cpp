@@ -25,7 +25,6 @@ qt::WindowServices Services(const QString& errorBoxCaption) {
 
 SeenBox RunAndReadBox(const std::function<void()>& action, Dismiss how) {
     SeenBox seen;
-    QElapsedTimer clock;
     QElapsedTimer sinceShown;
     QTimer poll;
     poll.setInterval(2);
@@ -36,7 +35,6 @@ SeenBox RunAndReadBox(const std::function<void()>& action, Dismiss how) {
         }
         if (!seen.shown) {
             seen.shown = true;
-            seen.msUntilShown = clock.elapsed();
             seen.caption = box->windowTitle();
             seen.text = box->text();
             seen.icon = box->icon();
@@ -73,7 +71,6 @@ SeenBox RunAndReadBox(const std::function<void()>& action, Dismiss how) {
         }
     });
     poll.start();
-    clock.start();
     action();
     poll.stop();
     return seen;

@@ -24,12 +24,11 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     bool modal = false;
-    bool closed = false;       // the dismissal closed it (not the fallback)
-    QRect frame;               // the box on the screen, frame included
-    QRect okButton;            // in screen coordinates
-    int textWidth = 0;         // of the box's text, as wrapped
-    QRect screen;              // the screen's available area
-    qint64 msUntilShown = -1;  // from the start of the action
+    bool closed = false;  // the dismissal closed it (not the fallback)
+    QRect frame;          // the box on the screen, frame included
+    QRect okButton;       // in screen coordinates
+    int textWidth = 0;    // of the box's text, as wrapped
+    QRect screen;         // the screen's available area
 };
 
 // Runs action; reads the first modal message box it opens and closes it the given way. A box that does not

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -291,11 +290,8 @@ TEST_F(PagesTest, ChainAddIsRefusedForAnEmptyLengthAndAfterAHundredRows) {
     EXPECT_EQ(form->StringGrid1->RowCount(), 101);
 
     // 100 rows of 1 m of ЛИВ: 2395 passes, far above 30 V.
-    QElapsedTimer clock;
-    clock.start();
     ClickQuietly(form->Button4);
     EXPECT_EQ(form->Label12->Caption(), kRefused);
-    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 TEST_F(PagesTest, ChainVerdictsAreShownInTheirColours) {

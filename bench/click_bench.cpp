@@ -66,9 +66,9 @@ bool Refused(const TForm1& form) {
     return form.Label12->Caption() == zelta::qt::ToQString(zelta::pages::kChainRefusedText);
 }
 
-void BM_ClickToResultText(benchmark::State& state) {
-    TForm1 form(zelta::qt::WindowServices{{}, zelta::qt::ReadSystemSeparators});
-    ListLongestChain(form);
+// Times the click up to the result's text, on a result line emptied before each click; the chain must end
+// in its refusal.
+void TimeClicksToResultText(benchmark::State& state, TForm1& form) {
     for (auto _ : state) {
         state.PauseTiming();
         ClearResult(form);
@@ -80,20 +80,18 @@ void BM_ClickToResultText(benchmark::State& state) {
     }
 }
 
+void BM_ClickToResultText(benchmark::State& state) {
+    TForm1 form(zelta::qt::WindowServices{{}, zelta::qt::ReadSystemSeparators});
+    ListLongestChain(form);
+    TimeClicksToResultText(state, form);
+}
+
 // The same chain with every length and the resistance at the field's full length.
 void BM_ClickWithLongestPastedTexts(benchmark::State& state) {
     TForm1 form(zelta::qt::WindowServices{{}, zelta::qt::ReadSystemSeparators});
     ListLongestChain(form, QString(kFieldLimit, QLatin1Char('0')));
     form.Edit4->setText(QString(kFieldLimit - 2, QLatin1Char('0')) + QStringLiteral("10"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        ClearResult(form);
-        state.ResumeTiming();
-        QTest::mouseClick(form.Button4, Qt::LeftButton);
-    }
-    if (form.Chain().N() != zelta::MaxChainRows || !Refused(form)) {
-        state.SkipWithError("the longest pasted chain did not end in its refusal");
-    }
+    TimeClicksToResultText(state, form);
 }
 
 void BM_ClickToResultPainted(benchmark::State& state) {
@@ -127,27 +125,15 @@ double Fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
-BENCHMARK(BM_ClickToResultText)
-    ->Name("ChainClick/ToResultText")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("fastest", Fastest);
-BENCHMARK(BM_ClickWithLongestPastedTexts)
-    ->Name("ChainClick/LongestPastedTexts")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("fastest", Fastest);
-BENCHMARK(BM_ClickToResultPainted)
-    ->Name("ChainClick/ToResultPainted")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("fastest", Fastest);
+// Each in milliseconds of real time, repeated.
+void Register(const char* name, void (*benchmark)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(name, benchmark)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(7)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("fastest", Fastest);
+}
 
 }  // namespace
 
@@ -158,6 +144,9 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // as the program's shell leaves it
+    Register("ChainClick/ToResultText", BM_ClickToResultText);
+    Register("ChainClick/LongestPastedTexts", BM_ClickWithLongestPastedTexts);
+    Register("ChainClick/ToResultPainted", BM_ClickToResultPainted);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -8,6 +8,17 @@ namespace zelta::pages {
 
 namespace {
 
+// Raised by the source for a negative resistance or segment length, when the calculation asks for it: errors
+// of values asked for earlier are still reported first, and the calculation ends with the input error.
+struct NegativeInput {};
+
+Number Checked(Number value) {
+    if (IsNegative(value)) {
+        throw NegativeInput{};
+    }
+    return value;
+}
+
 // The page's rows and resistance text as the calculation asks for them. The calculation runs to its end
 // before the next event is handled, so neither the texts nor the separators change meanwhile and a value
 // given again is what a fresh conversion would give; but a length pasted at the field's full 32 767
@@ -24,14 +35,14 @@ public:
 
     long double Resistance() override {
         if (!resistance_) {
-            resistance_ = ToNumber(resistanceText_, separators_);
+            resistance_ = Checked(ToNumber(resistanceText_, separators_));
         }
         return *resistance_;
     }
     long double Length(int row) override {
         std::optional<Number>& length = lengths_.at(Index(row));
         if (!length) {
-            length = ToNumber(rows_[Index(row)].length, separators_);
+            length = Checked(ToNumber(rows_[Index(row)].length, separators_));
         }
         return *length;
     }
@@ -110,7 +121,13 @@ Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSepara
         return {OutcomeKind::kInputError, std::string(kInputErrorText)};
     }
     ListSource source(rows_, resistanceText, separators);
-    if (CalculateChain(N(), source).verdict == TChainVerdict::crNotAcceptable) {
+    TChainVerdict verdict{};
+    try {
+        verdict = CalculateChain(N(), source).verdict;
+    } catch (const NegativeInput&) {
+        return {OutcomeKind::kInputError, std::string(kInputErrorText)};
+    }
+    if (verdict == TChainVerdict::crNotAcceptable) {
         return {OutcomeKind::kRefusal, std::string(kChainRefusedText)};
     }
     return {OutcomeKind::kResult, std::string(kChainAcceptedText)};

@@ -59,6 +59,7 @@ public:
     // resistance text, converted with the separators given: each text is converted and each kind looked
     // up once, when the calculation first asks for it, and given again in later passes. The first text that
     // fails, in the order the calculation asks, raises its conversion error; arithmetic errors pass through.
+    // A negative resistance or length, met in that same order, ends the calculation with the input error.
     Outcome Calculate(std::string_view resistanceText, const NumberSeparators& separators) const;
 
 private:

@@ -16,4 +16,10 @@ inline Number ToNumber(std::string_view text, const NumberSeparators& separators
     return TextToFloat(text, separators.decimal);
 }
 
+// A cable of negative resistance or a segment of negative length does not exist: such a value, pasted past
+// the typing filters, is input the pages cannot answer. A zero written with a minus sign is zero.
+inline bool IsNegative(const Number& value) {
+    return value < Number{};
+}
+
 }  // namespace zelta::pages

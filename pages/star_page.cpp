@@ -39,6 +39,10 @@ Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
         input.counts[kind] = detail::StoreFloat(ToNumber(counts[kind], separators));
     }
     input.resistance = ToNumber(resistance, separators);
+    // Refused once every text has converted, so a text that is no number still reports that first.
+    if (IsNegative(input.resistance)) {
+        return {OutcomeKind::kInputError, std::string(kInputErrorText)};
+    }
 
     const StarResult result = CalculateStar(input);
     switch (result.verdict) {

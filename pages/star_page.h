@@ -21,8 +21,9 @@ using CountTexts = std::array<std::string_view, kCountSelectors>;
 std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const CountTexts& texts);
 
 // The calculate button: the counts converted in catalogue order, then the resistance (so an empty field
-// reports its conversion error even with no sensor counted), then the star calculation. Errors of the
-// conversion and of the arithmetic pass through unchanged.
+// reports its conversion error even with no sensor counted), then the star calculation. A negative
+// resistance is the input error, once all texts have converted. Errors of the conversion and of the
+// arithmetic pass through unchanged.
 Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
                           const NumberSeparators& separators);
 

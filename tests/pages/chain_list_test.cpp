@@ -110,6 +110,11 @@ TEST(ChainList, CalculateGivesTheVerdictOfTheListedRows) {
         {{{",", kLiv}}, "10", "accepted"},     // a lone separator is 0 m
         {std::vector<ChainRow>(MaxChainRows, {"1", kLiv}), "10", "refused"},
         {std::vector<ChainRow>(MaxChainRows, {"0", kLiv}), "10", "refused"},  // the longest run there is
+        // A negative length or resistance, pasted past the filters, describes no cable; minus zero is zero.
+        {{{"-1", kLir}, {"100", kLir}, {"100", kLir}}, "10", "input error"},
+        {{{"100", kLir}}, "-10", "input error"},
+        {{{"x", kLir}, {"-1", kLir}}, "10", "input error"},  // row 2 is asked for before row 1
+        {{{"-0", kLiv}}, "-0,0", "accepted"},
     };
     for (const Case& c : cases) {
         ChainList list;
@@ -141,6 +146,10 @@ TEST(ChainList, CalculatePassesTheFirstErrorUnchangedAndKeepsTheList) {
         {{{"1", kLir}}, "1e50", kCommaBlank, "Floating point overflow"},
         {{{"x", kLir}, {"1e39", kLir}}, "10", kCommaBlank, "Floating point overflow"},
         {{{"1", "ЛИР"}}, "10", kCommaBlank, "'ЛИР' is not a sensor kind"},  // a short name is no list name
+        // A negative value is found only when it is asked for: what comes earlier is reported first.
+        {{{"-1", kLir}}, "", kCommaBlank, "'' is not a valid floating point value"},
+        {{{"-1", kLir}, {"x", kLir}}, "10", kCommaBlank, "'x' is not a valid floating point value"},
+        {{{"-5", kLir}, {"1e39", kLir}}, "10", kCommaBlank, "Floating point overflow"},
     };
     for (const Case& c : cases) {
         ChainList list;

@@ -56,6 +56,12 @@ TEST(CalculateStarPage, ShowsTheLengthInTheFixedFormatOrRefuses) {
         {{"20", "1", "0", "0"}, "10", kCommaBlank, powerExceeded},   // 62 W: the rule allows the mix
         {{"0", "0", "0", "0"}, "10", kCommaBlank, noSensors},
         {{"0", "0", "0", "0"}, "0", kCommaBlank, noSensors},
+        {{"1", "0", "0", "0"}, " 12 ", kCommaBlank, Result("2 777,78")},  // blanks around the number
+        // A negative resistance, pasted past the filters, describes no cable; "-0" is zero.
+        {{"1", "0", "0", "0"}, "-5", kCommaBlank, noSensors},
+        {{"0", "0", "0", "0"}, "-5", kCommaBlank, noSensors},
+        {{"1", "0", "0", "0"}, "-1e50", kCommaBlank, noSensors},  // refused before it is scaled
+        {{"0", "0", "0", "0"}, "-0,0", kCommaBlank, noSensors},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CalculateStarPage(c.counts, c.resistance, c.separators), c.outcome) << c.resistance;
@@ -74,6 +80,8 @@ TEST(CalculateStarPage, PassesErrorsFromUnderneathUnchanged) {
         {{"3", "0", "0", "0"}, "", "'' is not a valid floating point value"},
         {{"1", "0", "0", "0"}, "1.5", "'1.5' is not a valid floating point value"},  // the comma is current
         {{"1", "0", "0", "0"}, "0", "Floating point division by zero"},
+        {{"1", "0", "0", "0"}, "-0", "Floating point division by zero"},  // minus zero is zero
+        {{"1", "0", "0", "0"}, "-", "'-' is not a valid floating point value"},
         {{"0", "0", "0", "0"}, "1000000000000000000000000000000000000000000", "Floating point overflow"},
     };
     for (const Case& c : cases) {

@@ -263,6 +263,25 @@ void TStringGrid::changeEvent(QEvent* event) {
 
 void TStringGrid::SetRowCount(int rows) {
     setRowCount(rows > 1 ? rows - 1 : 0);
+    // Rows taken away under the current row move it to the new last row, which must show as selected.
+    SelectCurrentRow();
+}
+
+void TStringGrid::SelectCurrentRow() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isRowSelected(current.row(), current.parent())) {
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+// A press outside every row (below the last one) would clear the selection and leave the current row
+// unmarked; it selects nothing and keeps the current row.
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return QTableWidget::selectionCommand(index, event);
 }
 
 QString TStringGrid::Cell(int column, int row) const {

@@ -90,7 +90,8 @@ protected:
 };
 
 // A text grid with one fixed header row: rows are numbered from 0 (the header) to RowCount() - 1, as cells
-// are addressed (column, row). The current row is always a body row.
+// are addressed (column, row). The current row is always a body row, and always selected: whole rows are
+// selected, and the current one is among them after every change of rows and every move by key or mouse.
 class TStringGrid : public QTableWidget {
 public:
     TStringGrid(int columns, int rows, QWidget* parent);
@@ -112,6 +113,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
+private:
+    void SelectCurrentRow();
 };
 
 }  // namespace zelta::qt

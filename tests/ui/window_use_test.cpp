@@ -1,0 +1,156 @@
+// The window in a user's hands: the grid's current row, its cells and its scrolling, the buttons and fields
+// under the keyboard, the page tabs under the mouse, and the colours the pages show.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "app/application.h"
+#include "core/core.h"
+#include "platform/qt/widgets.h"
+#include "tests/support/gui_test.h"
+#include "ui/form1.h"
+
+namespace zelta::ui {
+namespace {
+
+class WindowUseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::UseSeparators(test::kCommaBlank);
+        app::InstallErrorDisplay(QStringLiteral("ui_tests"));
+        NewWindow();
+    }
+
+    // Starts again from a new window, as after a restart.
+    void NewWindow() {
+        form.reset();
+        form = std::make_unique<TForm1>();
+        grid = form->StringGrid1;
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void ShowChainPage() {
+        QTest::mouseClick(form->TabSheet->tabBar(), Qt::LeftButton, {},
+                          form->TabSheet->tabBar()->tabRect(1).center());
+        ASSERT_EQ(form->TabSheet->currentWidget(), form->TabSheet2);
+    }
+
+    // Adds rows with "Добавить" until there are n, each with the length given (its row number by default).
+    void AddRowsUpTo(int n, const QString& length = QString()) {
+        while (form->N < n) {
+            form->Edit2->setText(length.isEmpty() ? QString::number(form->N + 1) : length);
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+        }
+    }
+
+    void ClickRemove() { QTest::mouseClick(form->Button3, Qt::LeftButton); }
+
+    // The body row a grid row number stands for, as the view counts it.
+    static int ViewRow(int row) { return row - 1; }
+
+    // The current row is the one selected row, and it is painted in the selection colour.
+    void ExpectCurrentRowAloneHighlighted(const std::string& when) const {
+        SCOPED_TRACE(when);
+        const int current = grid->Row();
+        QList<int> selected;
+        for (const QModelIndex& index : grid->selectionModel()->selectedRows()) {
+            selected << index.row() + 1;
+        }
+        EXPECT_EQ(selected, QList<int>{current});
+        const QRect cell = grid->visualRect(grid->model()->index(ViewRow(current), 0));
+        ASSERT_TRUE(grid->viewport()->rect().intersects(cell));
+        const QImage shown = grid->viewport()->grab().toImage();
+        // Column 0 holds at most three digits at its left; its right end shows the row's background, in the
+        // selection colour (a focused grid shades it by a step).
+        const QColor background(shown.pixel(cell.right() - 3, cell.center().y()));
+        const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+        EXPECT_NEAR(background.red(), highlight.red(), 2);
+        EXPECT_NEAR(background.green(), highlight.green(), 2);
+        EXPECT_NEAR(background.blue(), highlight.blue(), 2);
+    }
+
+    // The first body row shown starts right under the header, and the current row is shown whole.
+    void ExpectWholeRowsShown(const std::string& when) const {
+        SCOPED_TRACE(when);
+        const int first = grid->rowAt(0);
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(grid->rowViewportPosition(first), 0) << "first row shown: " << first + 1;
+        const QRect current = grid->visualRect(grid->model()->index(ViewRow(grid->Row()), 0));
+        EXPECT_GE(current.top(), 0);
+        EXPECT_LE(current.bottom(), grid->viewport()->height() - 1) << "current row " << grid->Row();
+    }
+
+    std::unique_ptr<TForm1> form;
+    qt::TStringGrid* grid = nullptr;
+};
+
+// ---- The grid ----
+
+TEST_F(WindowUseTest, GridHighlightsTheCurrentRowAfterEveryAddAndRemove) {
+    ShowChainPage();
+    for (int n = 1; n <= 10; ++n) {
+        AddRowsUpTo(n);
+        ExpectCurrentRowAloneHighlighted("after adding row " + std::to_string(n));
+    }
+    while (form->N > 1) {
+        ClickRemove();
+        EXPECT_EQ(grid->Row(), form->N);
+        ExpectCurrentRowAloneHighlighted("after removing down to " + std::to_string(form->N));
+    }
+    AddRowsUpTo(100);
+    ClickRemove();
+    EXPECT_EQ(grid->Row(), 99);
+    ExpectCurrentRowAloneHighlighted("after removing row 100");
+}
+
+TEST_F(WindowUseTest, GridHighlightsTheCurrentRowAfterEveryMoveByKeyOrMouse) {
+    ShowChainPage();
+    AddRowsUpTo(8);
+    grid->setFocus(Qt::TabFocusReason);
+    const QKeyCombination moves[] = {Qt::Key_Up,       Qt::CTRL | Qt::Key_Home, Qt::Key_Down,
+                                     Qt::Key_PageDown, Qt::CTRL | Qt::Key_End,  Qt::Key_PageUp};
+    for (const QKeyCombination move : moves) {
+        QTest::keyClick(grid, move.key(), move.keyboardModifiers());
+        const std::string name = "after " + QKeySequence(move).toString().toStdString();
+        ExpectCurrentRowAloneHighlighted(name);
+    }
+
+    const auto clickRow = [this](int row, Qt::KeyboardModifiers modifiers = {}) {
+        const QRect cell = grid->visualRect(grid->model()->index(ViewRow(row), 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    clickRow(3);
+    EXPECT_EQ(grid->Row(), 3);
+    ExpectCurrentRowAloneHighlighted("after a click on row 3");
+    clickRow(2);
+    EXPECT_EQ(grid->Row(), 2);
+    ExpectCurrentRowAloneHighlighted("after a click on row 2");
+    clickRow(2, Qt::ControlModifier);  // Ctrl+click does not take the selection off the current row
+    EXPECT_EQ(grid->Row(), 2);
+    ExpectCurrentRowAloneHighlighted("after a Ctrl+click on row 2");
+
+    // A click below the last row selects nothing and keeps the current row.
+    NewWindow();
+    ShowChainPage();
+    AddRowsUpTo(2);
+    const QRect last = grid->visualRect(grid->model()->index(ViewRow(3), 0));
+    const QPoint below(last.center().x(), last.bottom() + 3);
+    ASSERT_LT(below.y(), grid->viewport()->height());
+    ASSERT_EQ(grid->indexAt(below), QModelIndex());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(grid->Row(), 2);
+    ExpectCurrentRowAloneHighlighted("after a click below the last row");
+}
+
+}  // namespace
+}  // namespace zelta::ui

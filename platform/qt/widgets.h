@@ -92,6 +92,7 @@ protected:
 // A text grid with one fixed header row: rows are numbered from 0 (the header) to RowCount() - 1, as cells
 // are addressed (column, row). The current row is always a body row, and always selected: whole rows are
 // selected, and the current one is among them after every change of rows and every move by key or mouse.
+// Cells show their text from the left and clip it at their edge, never shortening it with an ellipsis.
 class TStringGrid : public QTableWidget {
 public:
     TStringGrid(int columns, int rows, QWidget* parent);

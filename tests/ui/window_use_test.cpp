@@ -152,5 +152,29 @@ TEST_F(WindowUseTest, GridHighlightsTheCurrentRowAfterEveryMoveByKeyOrMouse) {
     ExpectCurrentRowAloneHighlighted("after a click below the last row");
 }
 
+// A number or length wider than its column is cut at the column's edge: the cell shows exactly the pixels
+// the same text shows in a column wide enough for it, up to the edge.
+TEST_F(WindowUseTest, GridCellsClipTheirTextAtTheEdgeWithoutAnEllipsis) {
+    ShowChainPage();
+    const QString longLength = QStringLiteral("1234567890123,5");
+    AddRowsUpTo(99);
+    AddRowsUpTo(100, longLength);
+    ASSERT_EQ(grid->Cell(0, 100), QStringLiteral("100"));
+    ASSERT_EQ(grid->Cell(1, 100), longLength);
+    grid->clearSelection();  // the text is compared, not the highlight
+
+    for (const int column : {0, 1}) {
+        SCOPED_TRACE("column " + std::to_string(column));
+        const int width = grid->ColWidth(column);
+        QRect cell = grid->visualRect(grid->model()->index(ViewRow(100), column));
+        cell.setWidth(cell.width() - 1);  // the grid line at the cell's right edge
+        const QImage cut = grid->viewport()->grab(cell).toImage();
+        grid->SetColWidth(column, 400);
+        const QImage whole = grid->viewport()->grab(cell).toImage();
+        grid->SetColWidth(column, width);
+        EXPECT_EQ(cut, whole);
+    }
+}
+
 }  // namespace
 }  // namespace zelta::ui

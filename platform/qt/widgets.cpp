@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionTabWidgetFrame>
@@ -260,6 +261,30 @@ void TStringGrid::changeEvent(QEvent* event) {
         horizontalHeader()->setFont(font());
     }
     QTableWidget::changeEvent(event);
+}
+
+// Qt scrolls the last step so that the last row ends at the bottom, leaving a strip of a partly hidden row
+// under the header; here every step, the last included, starts the view at the top of a whole row.
+void TStringGrid::StartAtWholeRow() {
+    QHeaderView* rows = verticalHeader();
+    if (rows->count() == 0) {
+        return;
+    }
+    const int first = qBound(0, verticalScrollBar()->value(), rows->count() - 1);
+    if (rows->offset() != rows->sectionPosition(rows->logicalIndex(first))) {
+        rows->setOffsetToSectionPosition(first);
+        viewport()->update();
+    }
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    StartAtWholeRow();
+}
+
+void TStringGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    StartAtWholeRow();
 }
 
 void TStringGrid::SetRowCount(int rows) {

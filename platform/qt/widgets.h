@@ -92,7 +92,8 @@ protected:
 // A text grid with one fixed header row: rows are numbered from 0 (the header) to RowCount() - 1, as cells
 // are addressed (column, row). The current row is always a body row, and always selected: whole rows are
 // selected, and the current one is among them after every change of rows and every move by key or mouse.
-// Cells show their text from the left and clip it at their edge, never shortening it with an ellipsis.
+// Cells show their text from the left and clip it at their edge, never shortening it with an ellipsis. The
+// grid scrolls by whole rows: the first body row shown starts right under the header.
 class TStringGrid : public QTableWidget {
 public:
     TStringGrid(int columns, int rows, QWidget* parent);
@@ -116,9 +117,12 @@ protected:
     void changeEvent(QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     void SelectCurrentRow();
+    void StartAtWholeRow();
 };
 
 }  // namespace zelta::qt

@@ -122,6 +122,7 @@ TEST_F(WindowUseTest, GridHighlightsTheCurrentRowAfterEveryMoveByKeyOrMouse) {
         QTest::keyClick(grid, move.key(), move.keyboardModifiers());
         const std::string name = "after " + QKeySequence(move).toString().toStdString();
         ExpectCurrentRowAloneHighlighted(name);
+        ExpectWholeRowsShown(name);
     }
 
     const auto clickRow = [this](int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -174,6 +175,38 @@ TEST_F(WindowUseTest, GridCellsClipTheirTextAtTheEdgeWithoutAnEllipsis) {
         grid->SetColWidth(column, width);
         EXPECT_EQ(cut, whole);
     }
+}
+
+TEST_F(WindowUseTest, GridScrollsByWholeRowsAndShowsTheCurrentRowWhole) {
+    ShowChainPage();
+    for (int n = 1; n <= 12; ++n) {
+        AddRowsUpTo(n);
+        ExpectWholeRowsShown("after adding row " + std::to_string(n));
+    }
+    while (form->N > 1) {
+        ClickRemove();
+        ExpectWholeRowsShown("after removing down to " + std::to_string(form->N));
+    }
+
+    AddRowsUpTo(12);
+    grid->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 11; ++step) {
+        QTest::keyClick(grid, Qt::Key_Up);
+        ExpectWholeRowsShown("row " + std::to_string(grid->Row()) + " reached with Up");
+    }
+    // The wheel and the scroll bar step through the rows; each step starts at a whole row.
+    for (const int notches : {-1, -1, -3, 2, -10, 10}) {
+        const QPoint at = grid->viewport()->rect().center();
+        QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+        const int first = grid->rowAt(0);
+        EXPECT_EQ(grid->rowViewportPosition(first), 0) << "after " << notches << " notches";
+    }
+    grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(grid->rowViewportPosition(grid->rowAt(0)), 0) << "at the end of the scroll bar";
+    const QRect lastRow = grid->visualRect(grid->model()->index(ViewRow(12), 0));
+    EXPECT_TRUE(grid->viewport()->rect().contains(lastRow)) << "the last row is shown whole";
 }
 
 }  // namespace

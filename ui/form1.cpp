@@ -112,7 +112,7 @@ void TForm1::CreateStarPage() {
     Label5 = NewLabel(QStringLiteral("Сопротивление кабеля"), v1, 80, 488);
     Edit1 = Place(new qt::TEdit(QStringLiteral("10"), v1), 281, 488, 57, 28);
     Label6 = NewLabel(QStringLiteral("Ом/км"), v1, 352, 488);
-    Button1 = Place(new QPushButton(QStringLiteral("Рассчитать"), v1), 448, 480, 121, 41);
+    Button1 = Place(new qt::TButton(QStringLiteral("Рассчитать"), v1), 448, 480, 121, 41);
     Label7 = NewLabel(QString(), v1, 80, 544);
 
     Label1->setBuddy(ComboBox1);
@@ -129,13 +129,13 @@ void TForm1::CreateChainPage() {
     Edit2 = Place(new qt::TEdit(QString(), TabSheet2), 128, 336, 57, 28);
     Label9 = NewLabel(QStringLiteral(", м"), TabSheet2, 192, 336);
     ComboBox5 = Place(new qt::TComboBox(KindItems(), TabSheet2), 240, 336, 105, 28);
-    Button2 = Place(new QPushButton(QStringLiteral("Добавить"), TabSheet2), 384, 336, 97, 33);
+    Button2 = Place(new qt::TButton(QStringLiteral("Добавить"), TabSheet2), 384, 336, 97, 33);
     StringGrid1 = Place(new qt::TStringGrid(3, 4, TabSheet2), 104, 392);
-    Button3 = Place(new QPushButton(QStringLiteral("Удалить"), TabSheet2), 384, 400, 97, 33);
+    Button3 = Place(new qt::TButton(QStringLiteral("Удалить"), TabSheet2), 384, 400, 97, 33);
     Label10 = NewLabel(QStringLiteral("Сопротивление кабеля"), TabSheet2, 64, 552);
     Edit4 = Place(new qt::TEdit(QStringLiteral("10"), TabSheet2), 256, 552, 49, 28);
     Label11 = NewLabel(QStringLiteral(", Ом/км"), TabSheet2, 312, 552);
-    Button4 = Place(new QPushButton(QStringLiteral("Расcчитать"), TabSheet2), 384, 544, 97, 33);
+    Button4 = Place(new qt::TButton(QStringLiteral("Расcчитать"), TabSheet2), 384, 544, 97, 33);
     Label12 = NewLabel(QString(), TabSheet2, 64, 592);
 
     Label8->setBuddy(Edit2);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -57,6 +58,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A push button that Return and keypad Enter press when it has the focus, as Space does.
+class TButton : public QPushButton {
+public:
+    TButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A pick-only drop-down list: its text is always one of its items. Only the user's changes are reported,

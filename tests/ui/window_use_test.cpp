@@ -209,5 +209,41 @@ TEST_F(WindowUseTest, GridScrollsByWholeRowsAndShowsTheCurrentRowWhole) {
     EXPECT_TRUE(grid->viewport()->rect().contains(lastRow)) << "the last row is shown whole";
 }
 
+// ---- Keyboard ----
+
+TEST_F(WindowUseTest, ReturnAndKeypadEnterPressTheFocusedButton) {
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } const presses[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.key == Qt::Key_Return ? "Return" : "keypad Enter");
+        NewWindow();
+        const auto pressOn = [&](QWidget* button) {
+            button->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(QApplication::focusWidget(), button);
+            QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        };
+
+        // "Рассчитать" with no sensors: the input error box.
+        const test::SeenBox seen = test::RunAndReadBox([&] { pressOn(form->Button1); });
+        EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(seen.text, QStringLiteral("Ошибка ввода данных"));
+        // The headless platform hands no window the activation back when a box closes; a desktop does.
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+        ShowChainPage();
+        form->Edit2->setText(QStringLiteral("100"));
+        pressOn(form->Button2);
+        pressOn(form->Button2);
+        EXPECT_EQ(form->N, 2);
+        pressOn(form->Button3);
+        EXPECT_EQ(form->N, 1);
+        pressOn(form->Button4);
+        EXPECT_EQ(form->Label12->Caption(), QStringLiteral("Данный вариант подключения допустим"));
+    }
+}
+
 }  // namespace
 }  // namespace zelta::ui

@@ -91,19 +91,56 @@ void PaintMonochrome(QPainter& painter, const QImage& picture, const QRect& area
     }
 }
 
-// The character a key press types, or null when it types none.
-QChar TypedCharacter(const QKeyEvent& event) {
+// A chord with Ctrl (but not AltGr, which is Ctrl+Alt) types a control character, if any.
+bool IsControlChord(const QKeyEvent& event) {
     const auto modifiers = event.modifiers();
-    const int key = event.key();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
-        key <= Qt::Key_Z) {
+    return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+}
+
+// The control character a Ctrl chord types, or null for a chord that types none (Ctrl+arrows and the like).
+QChar ControlCharacter(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         return QChar(static_cast<char16_t>(key - Qt::Key_A + 1));
     }
+    switch (key) {
+        case Qt::Key_BracketLeft:
+            return QChar(0x1B);
+        case Qt::Key_Backslash:
+            return QChar(0x1C);
+        case Qt::Key_BracketRight:
+            return QChar(0x1D);
+        case Qt::Key_6:
+        case Qt::Key_AsciiCircum:
+            return QChar(0x1E);
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore:
+            return QChar(0x1F);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QChar(0x0A);
+        case Qt::Key_Backspace:
+            return QChar(0x7F);
+        default:
+            return QChar();
+    }
+}
+
+// The character a key press types, or null when it types none.
+QChar TypedCharacter(const QKeyEvent& event) {
+    if (IsControlChord(event)) {
+        return ControlCharacter(event.key());
+    }
     const QString text = event.text();
-    if (text.isEmpty() || key == Qt::Key_Delete || text.at(0) == QChar(0x7F)) {
+    if (text.isEmpty() || event.key() == Qt::Key_Delete || text.at(0) == QChar(0x7F)) {
         return QChar();
     }
     return text.at(0);
+}
+
+// The field's own chords that delete text without typing a character.
+bool DeletesWithoutTyping(const QKeyEvent& event) {
+    return event.matches(QKeySequence::DeleteStartOfWord) || event.matches(QKeySequence::DeleteEndOfWord) ||
+           event.matches(QKeySequence::DeleteEndOfLine) || event.matches(QKeySequence::DeleteCompleteLine);
 }
 
 }  // namespace
@@ -211,14 +248,27 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
+    const bool chord = IsControlChord(*event);
     QChar key = TypedCharacter(*event);
     if (key.isNull() || !OnKeyPress) {
+        if (chord && DeletesWithoutTyping(*event)) {
+            event->accept();  // Ctrl+Delete and the like: a chord changes no text
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }
     OnKeyPress(key);
     if (key.isNull()) {
         event->accept();  // discarded: the field never sees it
+        return;
+    }
+    if (chord) {
+        // What a chord does is what its character does: backspace deletes, anything else changes nothing.
+        if (key == QChar(0x08)) {
+            backspace();
+        }
+        event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);

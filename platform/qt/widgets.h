@@ -88,7 +88,10 @@ private:
 // A single-line edit field whose typed characters pass through OnKeyPress first, which may discard one by
 // setting it to the null character. Only typed characters are offered: keys that type nothing (arrows,
 // Delete, Home, the Insert-based clipboard keys) and text arriving any other way (the context menu, drag and
-// drop) are not. A Ctrl+letter chord counts as its control character, as a terminal would type it.
+// drop) are not. A Ctrl chord counts as the control character it types, as a terminal would type it
+// (Ctrl+H backspace, Ctrl+Backspace delete, code 127), and does only what that character does: a backspace
+// let through deletes as Backspace does; any other chord that types a character changes no text, so the
+// field's own editing chords (delete a word, paste, undo) never bypass the hook.
 class TEdit : public QLineEdit {
 public:
     TEdit(const QString& text, QWidget* parent);

@@ -245,5 +245,44 @@ TEST_F(WindowUseTest, ReturnAndKeypadEnterPressTheFocusedButton) {
     }
 }
 
+// In all three fields Ctrl+H is a backspace, and every other Ctrl chord changes nothing.
+TEST_F(WindowUseTest, ControlChordsChangeNothingButCtrlHDeletesLikeBackspace) {
+    struct Chord {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+        int cursor;            // where the cursor stands in "1234"
+        const char* expected;  // the field's text afterwards
+    } const chords[] = {
+        {Qt::Key_H, Qt::ControlModifier, "Ctrl+H", 4, "123"},
+        {Qt::Key_H, Qt::ControlModifier, "Ctrl+H inside", 2, "134"},
+        {Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+H", 4, "123"},
+        {Qt::Key_H, Qt::ControlModifier, "Ctrl+H at the start", 0, "1234"},
+        {Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace", 4, "1234"},
+        {Qt::Key_Delete, Qt::ControlModifier, "Ctrl+Delete", 0, "1234"},
+        {Qt::Key_K, Qt::ControlModifier, "Ctrl+K", 0, "1234"},
+        {Qt::Key_U, Qt::ControlModifier, "Ctrl+U", 4, "1234"},
+        {Qt::Key_W, Qt::ControlModifier, "Ctrl+W", 4, "1234"},
+        {Qt::Key_M, Qt::ControlModifier, "Ctrl+M", 4, "1234"},
+        {Qt::Key_I, Qt::ControlModifier, "Ctrl+I", 4, "1234"},
+        {Qt::Key_BracketLeft, Qt::ControlModifier, "Ctrl+[", 4, "1234"},
+        {Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-", 4, "1234"},
+        {Qt::Key_5, Qt::ControlModifier, "Ctrl+5", 4, "1234"},
+        {Qt::Key_Return, Qt::ControlModifier, "Ctrl+Return", 4, "1234"},
+    };
+    for (const auto& [field, name] : {std::pair{form->Edit1, "Edit1"}, std::pair{form->Edit2, "Edit2"},
+                                      std::pair{form->Edit4, "Edit4"}}) {
+        form->TabSheet->setCurrentWidget(field == form->Edit1 ? form->v1 : form->TabSheet2);
+        for (const Chord& chord : chords) {
+            SCOPED_TRACE(std::string(chord.name) + " in " + name);
+            field->setText(QStringLiteral("1234"));
+            field->setFocus();
+            field->setCursorPosition(chord.cursor);
+            QTest::keyClick(field, chord.key, chord.modifiers);
+            EXPECT_EQ(field->text().toStdString(), chord.expected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelta::ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -12,6 +13,7 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QtMath>
 #include <utility>
 
@@ -200,6 +202,33 @@ void TImage::paintEvent(QPaintEvent* event) {
     } else {
         painter.drawImage(0, 0, picture);
     }
+}
+
+namespace {
+
+// The page control's tabs: a click that turns the page keeps the focus on the page control.
+class PageTabs : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const bool onTab = event->button() == Qt::LeftButton && tabAt(event->position().toPoint()) >= 0;
+        QTabBar::mousePressEvent(event);
+        if (onTab) {
+            setFocus(Qt::MouseFocusReason);
+        }
+    }
+};
+
+}  // namespace
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+    // Set up as the tabs the page control makes for itself: named so, and without a base line of their own.
+    auto* tabs = new PageTabs(this);
+    tabs->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+    tabs->setDrawBase(false);
+    setTabBar(tabs);
 }
 
 void TPageControl::paintEvent(QPaintEvent* event) {

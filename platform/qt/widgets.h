@@ -49,12 +49,16 @@ private:
     QImage picture_;
 };
 
-// A page control. Its pane is painted as the style paints it, but in bands of rows: in one piece, the
-// pane's long vertical edges reach the raster engine as hundreds of spans, which it hands out to worker
-// threads, and starting and waiting for those took longer than painting the rest of the window.
+// A page control. A click on a tab leaves the focus on the page control, as at start-up, instead of
+// handing it to the control last used on that page, where a following Space or Enter would press a button
+// unseen.
+//
+// The pane is painted as the style paints it, but in bands of rows: in one piece, the pane's long vertical
+// edges reach the raster engine as hundreds of spans, which it hands out to worker threads, and starting and
+// waiting for those took longer than painting the rest of the window.
 class TPageControl : public QTabWidget {
 public:
-    using QTabWidget::QTabWidget;
+    explicit TPageControl(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -284,5 +284,28 @@ TEST_F(WindowUseTest, ControlChordsChangeNothingButCtrlHDeletesLikeBackspace) {
     }
 }
 
+// ---- Page tabs and colours ----
+
+// A click on a tab leaves the focus on the page control, as at start-up: a Space that follows turns no
+// button.
+TEST_F(WindowUseTest, AClickOnATabLeavesTheFocusOnThePageControl) {
+    QTabBar* tabs = form->TabSheet->tabBar();
+    EXPECT_EQ(QApplication::focusWidget(), tabs);  // at start-up
+
+    ShowChainPage();
+    form->Edit2->setText(QStringLiteral("5"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);  // "Добавить" is the control last used on the page
+    ASSERT_EQ(form->N, 1);
+    ASSERT_EQ(QApplication::focusWidget(), form->Button2);
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(form->TabSheet->currentWidget(), form->TabSheet2);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(form->N, 1);
+}
+
 }  // namespace
 }  // namespace zelta::ui

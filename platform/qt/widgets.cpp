@@ -231,6 +231,12 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
     setTabBar(tabs);
 }
 
+void TPageControl::tabInserted(int index) {
+    // The page fills itself with the window's background colour over the lighter pane.
+    widget(index)->setAutoFillBackground(true);
+    QTabWidget::tabInserted(index);
+}
+
 void TPageControl::paintEvent(QPaintEvent* event) {
     if (documentMode()) {
         QTabWidget::paintEvent(event);

@@ -49,9 +49,9 @@ private:
     QImage picture_;
 };
 
-// A page control. A click on a tab leaves the focus on the page control, as at start-up, instead of
-// handing it to the control last used on that page, where a following Space or Enter would press a button
-// unseen.
+// A page control. Its pages show the window's own background, not the lighter pane the style paints. A
+// click on a tab leaves the focus on the page control, as at start-up, instead of handing it to the control
+// last used on that page, where a following Space or Enter would press a button unseen.
 //
 // The pane is painted as the style paints it, but in bands of rows: in one piece, the pane's long vertical
 // edges reach the raster engine as hundreds of spans, which it hands out to worker threads, and starting and
@@ -62,6 +62,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void tabInserted(int index) override;
 };
 
 // A push button that Return and keypad Enter press when it has the focus, as Space does.

@@ -307,5 +307,22 @@ TEST_F(WindowUseTest, AClickOnATabLeavesTheFocusOnThePageControl) {
     EXPECT_EQ(form->N, 1);
 }
 
+// Both pages show the button face the window shows around them.
+TEST_F(WindowUseTest, PagesShowTheWindowsButtonFaceColour) {
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QImage window = form->grab().toImage();
+    EXPECT_EQ(QColor(window.pixel(3, 3)), face);  // left of the page control
+    for (QWidget* page : {form->v1, form->TabSheet2}) {
+        form->TabSheet->setCurrentWidget(page);
+        // Blank places on each page, as the window shows them: a corner and the space right of the result
+        // lines.
+        const QImage shown = form->grab().toImage();
+        for (const QPoint& blank : {QPoint(4, 4), QPoint(page->width() - 20, 700)}) {
+            EXPECT_EQ(QColor(shown.pixel(page->mapTo(form.get(), blank))), face)
+                << blank.x() << "," << blank.y();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelta::ui

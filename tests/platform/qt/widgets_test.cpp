@@ -63,15 +63,18 @@ TEST(TImage, ShowsAOneBitPictureExactlyInBothBitOrders) {
     }
 }
 
-// Painted in bands, the page control still looks exactly as the style paints a page control, whatever part
-// of it is repainted.
+// Painted in bands, the page control still looks exactly as the style paints a page control whose pages
+// fill themselves with the window's colour, whatever part of it is repainted.
 TEST(TPageControl, LooksExactlyAsThePlainPageControl) {
     QTabWidget plain;
     TPageControl banded;
     for (QTabWidget* pages : {&plain, static_cast<QTabWidget*>(&banded)}) {
         pages->resize(421, 301);
-        pages->addTab(new QWidget(), QStringLiteral("Вариант1"));
-        pages->addTab(new QWidget(), QStringLiteral("Вриант2"));
+        for (const QString& caption : {QStringLiteral("Вариант1"), QStringLiteral("Вриант2")}) {
+            auto* page = new QWidget();
+            page->setAutoFillBackground(true);
+            pages->addTab(page, caption);
+        }
         pages->show();  // the style lays the pane out once the control is shown
     }
     QApplication::processEvents();

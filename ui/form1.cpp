@@ -8,6 +8,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/separators_qt.h"
 #include "platform/qt/text_qt.h"
+#include "platform/qt/window_frame.h"
 #include "ui/app_icon.h"
 #include "ui/diagrams.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kBaseFontHeight = 11;     // window and page tabs
 constexpr int kControlFontHeight = 16;  // every control on the pages
+
+constexpr QRect kOuterFrame(308, 116, 945, 854);
+constexpr QMargins kAssumedFrame(8, 31, 8, 8);
 
 QStringList CountItems(TSensorKind kind) {
     QStringList items;
@@ -77,9 +81,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), separators_(qt::ReadSystemSep
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setAutoFillBackground(true);
-    // An outer 945 x 854 at (308, 116) under a frame of 8 pixels each side and a 31-pixel caption.
-    move(308, 116);
-    resize(929, 815);
+    // The window is designed by its outer frame. Until the window system reports the frame its manager
+    // draws, and where it reports none, the inside is sized for a frame of 8 pixels each side under a
+    // 31-pixel caption.
+    qt::PlaceOuterFrame(this, kAssumedFrame, kOuterFrame);
+    qt::WhenFrameKnown(this,
+                       [this](const QMargins& frame) { qt::PlaceOuterFrame(this, frame, kOuterFrame); });
 
     TabSheet = new qt::TPageControl(this);
     TabSheet->setGeometry(8, 8, 921, 801);

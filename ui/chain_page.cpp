@@ -10,6 +10,7 @@
 #include "platform/qt/text_qt.h"
 #include "ui/form1.h"
 #include "ui/key_filters.h"
+#include "ui/negative_input.h"
 #include "ui/page_texts.h"
 
 namespace zelta::ui {
@@ -21,8 +22,16 @@ QString SegmentName(int segment) {
     return QStringLiteral("L%1=").arg(segment);
 }
 
+// Ends a calculation at a negative resistance or segment length; the page answers it with the input error
+// box.
+class NegativeInput final : public Exception {
+public:
+    NegativeInput() : Exception(kInputErrorText.toStdString()) {}
+};
+
 // The chain's inputs as the page holds them, converted with the separators of the moment: the first text
-// that fails, in the order the calculation asks, is the one reported.
+// that fails, in the order the calculation asks, is the one reported, and the first negative value it is
+// handed ends the calculation there.
 //
 // Each text is converted once, when it is first asked for, and the value given again in later passes. The
 // calculation runs to its end before the next event is handled, so neither the texts nor the separators can
@@ -37,14 +46,14 @@ public:
         if (!resistance_) {
             resistance_ = Convert(form_.Edit4->Text());
         }
-        return *resistance_;
+        return NotNegative(*resistance_);
     }
     long double Length(int row) override {
         std::optional<long double>& length = lengths_.at(static_cast<std::size_t>(row));
         if (!length) {
             length = Convert(form_.StringGrid1->Cell(1, row));
         }
-        return *length;
+        return NotNegative(*length);
     }
     TSensorKind Kind(int row) override {
         const std::string name = qt::ToStdString(form_.StringGrid1->Cell(2, row));
@@ -56,6 +65,12 @@ public:
     }
 
 private:
+    static long double NotNegative(long double value) {
+        if (IsNegativeInput(value)) {
+            throw NegativeInput();
+        }
+        return value;
+    }
     long double Convert(const QString& text) const {
         return TextToFloat(qt::ToStdString(text), form_.Separators().decimal);
     }
@@ -122,7 +137,13 @@ void TForm1::Button4Click() {
         return;
     }
     PageChainSource source(*this);
-    const ChainResult result = CalculateChain(N, source);
+    ChainResult result{};
+    try {
+        result = CalculateChain(N, source);
+    } catch (const NegativeInput& refusal) {
+        qt::ShowInputError(QString::fromStdString(refusal.Message()));
+        return;
+    }
     if (result.verdict == TChainVerdict::crNotAcceptable) {
         Label12->SetFontColor(kRefusalColor);
         Label12->SetCaption(kChainRefusedText);

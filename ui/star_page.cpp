@@ -9,6 +9,7 @@
 #include "platform/qt/text_qt.h"
 #include "ui/form1.h"
 #include "ui/key_filters.h"
+#include "ui/negative_input.h"
 #include "ui/page_texts.h"
 
 namespace zelta::ui {
@@ -63,6 +64,10 @@ void TForm1::Button1Click() {
     }
     // Converted before the empty-selection test: an empty field reports its conversion error first.
     input.resistance = TextToFloat(qt::ToStdString(Edit1->Text()), decimal);
+    if (IsNegativeInput(input.resistance)) {
+        qt::ShowInputError(kInputErrorText);
+        return;
+    }
 
     const StarResult result = CalculateStar(input);
     switch (result.verdict) {

@@ -34,6 +34,31 @@ public:
     }
 };
 
+// The part of a cell's text that reaches into a cell width pixels wide: the characters up to the first that
+// ends beyond the edge, and one more, which may still shape the last glyph shown (the second half of a
+// surrogate pair, a combining mark).
+QString VisiblePart(const QString& text, const QFontMetrics& metrics, int width) {
+    qsizetype end = 0;
+    for (int advance = 0; end < text.size() && advance <= width; ++end) {
+        advance += metrics.horizontalAdvance(text.at(end));
+    }
+    return text.left(end + 1);
+}
+
+// Writes a grid cell's text clipped at the cell's edge. Only the part that reaches into the cell is laid
+// out: a pasted length of 32 767 characters would otherwise be laid out whole on every paint of its row,
+// only to be cut off a hundred pixels in.
+class ClippedCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = VisiblePart(option->text, option->fontMetrics, option->rect.width());
+    }
+};
+
 // The grid's header row. Qt measures header sections in bold, for the highlighted section; this header
 // never highlights, so it is measured as it is drawn, in its own font, and no bold face is loaded for it.
 class GridHeader : public QHeaderView {
@@ -347,6 +372,7 @@ TStringGrid::TStringGrid(int columns, int rows, QWidget* parent) : QTableWidget(
     setShowGrid(true);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new ClippedCellDelegate(this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -10,7 +10,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/application.h"
 #include "core/core.h"
@@ -53,6 +55,19 @@ protected:
     }
 
     void ClickRemove() { QTest::mouseClick(form->Button3, Qt::LeftButton); }
+
+    // Adds rows one by one up to n, then removes them down to one, checking after every click.
+    void AddAndRemoveRows(int n, const std::function<void(const std::string& when)>& check) {
+        for (int row = 1; row <= n; ++row) {
+            AddRowsUpTo(row);
+            check("after adding row " + std::to_string(row));
+        }
+        while (form->N > 1) {
+            ClickRemove();
+            EXPECT_EQ(grid->Row(), form->N);
+            check("after removing down to " + std::to_string(form->N));
+        }
+    }
 
     // The body row a grid row number stands for, as the view counts it.
     static int ViewRow(int row) { return row - 1; }
@@ -97,15 +112,7 @@ protected:
 
 TEST_F(WindowUseTest, GridHighlightsTheCurrentRowAfterEveryAddAndRemove) {
     ShowChainPage();
-    for (int n = 1; n <= 10; ++n) {
-        AddRowsUpTo(n);
-        ExpectCurrentRowAloneHighlighted("after adding row " + std::to_string(n));
-    }
-    while (form->N > 1) {
-        ClickRemove();
-        EXPECT_EQ(grid->Row(), form->N);
-        ExpectCurrentRowAloneHighlighted("after removing down to " + std::to_string(form->N));
-    }
+    AddAndRemoveRows(10, [this](const std::string& when) { ExpectCurrentRowAloneHighlighted(when); });
     AddRowsUpTo(100);
     ClickRemove();
     EXPECT_EQ(grid->Row(), 99);
@@ -179,14 +186,7 @@ TEST_F(WindowUseTest, GridCellsClipTheirTextAtTheEdgeWithoutAnEllipsis) {
 
 TEST_F(WindowUseTest, GridScrollsByWholeRowsAndShowsTheCurrentRowWhole) {
     ShowChainPage();
-    for (int n = 1; n <= 12; ++n) {
-        AddRowsUpTo(n);
-        ExpectWholeRowsShown("after adding row " + std::to_string(n));
-    }
-    while (form->N > 1) {
-        ClickRemove();
-        ExpectWholeRowsShown("after removing down to " + std::to_string(form->N));
-    }
+    AddAndRemoveRows(12, [this](const std::string& when) { ExpectWholeRowsShown(when); });
 
     AddRowsUpTo(12);
     grid->setFocus(Qt::TabFocusReason);

@@ -41,4 +41,12 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.05
 done
 
+# Under AddressSanitizer, two findings in system libraries that only the X11 platform loads are set aside,
+# every other check stays: the X keyboard library hands strndup a length-bounded buffer that holds no final
+# null, which the sanitizer's strict strndup check reads past, and the D-Bus library keeps memory for the
+# session that it never frees.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/x11_system_leaks.supp"
+fi
 QT_QPA_PLATFORM=xcb "$test_program"

@@ -82,7 +82,7 @@ void PasteThroughContextMenu(qt::TEdit* field, const QString& text) {
     ASSERT_NE(paste, nullptr) << "the context menu has no Paste";
     ASSERT_TRUE(paste->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
 }
 
 // How a text gets into a field past its filter.

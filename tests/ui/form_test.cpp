@@ -167,8 +167,9 @@ TEST(TForm1Grid, IsSizedToItsColumnsAndFourRows) {
     EXPECT_FALSE(grid->verticalScrollBar()->isVisible());  // the header and three rows fit
 
     form.StringGrid1->SetRowCount(5);
-    QTest::qWait(20);  // the scroll bar follows once the grid has laid its rows out
-    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());  // from five grid rows on
+    // The scroll bar follows once the grid has laid its rows out.
+    EXPECT_TRUE(
+        QTest::qWaitFor([grid] { return grid->verticalScrollBar()->isVisible(); }));  // from five rows on
     EXPECT_EQ(grid->RowHeight(4), 25);
     EXPECT_EQ(grid->size(), QSize(240, 108));
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/error_display.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/text_qt.h"
+#include "platform/qt/window_frame.h"
 #include "ui/app_icon.h"
 #include "ui/diagrams.h"
 
@@ -18,6 +19,18 @@ namespace {
 
 using pages::Content;
 using pages::ControlKind;
+
+QRect OuterFrame() {
+    const pages::WindowDesign& window = pages::kWindow;
+    return {window.left, window.top, window.outerWidth, window.outerHeight};
+}
+
+// The frame the design's inner size was made for: equal sides and bottom, the rest is the caption.
+QMargins AssumedFrame() {
+    const pages::WindowDesign& window = pages::kWindow;
+    const int side = (window.outerWidth - window.clientWidth) / 2;
+    return {side, window.outerHeight - window.clientHeight - side, side, side};
+}
 
 QStringList ToQStringList(const std::vector<std::string>& texts) {
     QStringList list;
@@ -52,8 +65,15 @@ TForm1::TForm1(qt::WindowServices services, QWidget* parent)
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setAutoFillBackground(true);
-    move(pages::kWindow.left, pages::kWindow.top);
-    resize(pages::kWindow.clientWidth, pages::kWindow.clientHeight);
+    // The window is designed by its outer frame. Until the window system reports the frame its manager
+    // draws, and where it reports none, the inside is sized for the frame the design assumes.
+    qt::PlaceOuterFrame(this, AssumedFrame(), OuterFrame());
+    qt::WhenFrameKnown(this, [this](const QMargins& frame) {
+        // A window the system started maximised or minimised keeps that state.
+        if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            qt::PlaceOuterFrame(this, frame, OuterFrame());
+        }
+    });
 
     CreateControls();
     BindControls();
@@ -107,7 +127,7 @@ QWidget* TForm1::CreateControl(const pages::ControlDesign& design, QWidget* page
             control = new qt::TEdit(text, page);
             break;
         case ControlKind::kButton:
-            control = new QPushButton(text, page);
+            control = new qt::TButton(text, page);
             break;
         case ControlKind::kTextGrid: {
             auto* grid = new qt::TStringGrid(pages::kChainGrid.columns, pages::kChainGrid.rows, page);

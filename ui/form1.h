@@ -15,8 +15,6 @@
 #include "platform/qt/widgets.h"
 #include "platform/qt/window_services.h"
 
-class QPushButton;
-
 namespace zelta::ui {
 
 // The window's base font, in which its page tabs are written. The program makes it the application's font
@@ -46,7 +44,7 @@ public:
     qt::TLabel* Label5;
     qt::TEdit* Edit1;
     qt::TLabel* Label6;
-    QPushButton* Button1;
+    qt::TButton* Button1;
     qt::TLabel* Label7;
 
     // Chain page.
@@ -55,13 +53,13 @@ public:
     qt::TEdit* Edit2;
     qt::TLabel* Label9;
     qt::TComboBox* ComboBox5;
-    QPushButton* Button2;
+    qt::TButton* Button2;
     qt::TStringGrid* StringGrid1;
-    QPushButton* Button3;
+    qt::TButton* Button3;
     qt::TLabel* Label10;
     qt::TEdit* Edit4;
     qt::TLabel* Label11;
-    QPushButton* Button4;
+    qt::TButton* Button4;
     qt::TLabel* Label12;
 
     // The chain page's listed segments, shown as rows 1 to N of StringGrid1.

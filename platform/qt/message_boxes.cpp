@@ -6,27 +6,40 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/qt/window_frame.h"
+
 namespace zelta::qt {
 
 namespace {
 
-// The box settles its size only as it is shown; it is centred on the screen after that.
+// Puts the box's outer frame, frame included, in the middle of the screen's available area.
+void CentreOnScreen(QWidget* box, const QMargins& frame) {
+    if (const QScreen* shown = box->screen()) {
+        QRect outer(QPoint(), box->size().grownBy(frame));
+        outer.moveCenter(shown->availableGeometry().center());
+        box->move(outer.topLeft());
+    }
+}
+
+// The box settles its size only as it is shown; it is centred on the screen after that, and again by its
+// outer frame once the window system reports the frame.
 class ScreenCentredBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    ScreenCentredBox(Icon icon, const QString& caption, const QString& text)
+        : QMessageBox(icon, caption, text, QMessageBox::NoButton) {
+        WhenFrameKnown(this, [this](const QMargins& frame) { CentreOnScreen(this, frame); });
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        if (const QScreen* shown = screen()) {
-            move(shown->availableGeometry().center() - rect().center());
-        }
+        CentreOnScreen(this, QMargins());
     }
 };
 
 // Both boxes: one OK button that Enter (default) and Escape (escape button) also press.
 void RunErrorBox(const QString& caption, const QString& text) {
-    ScreenCentredBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
+    ScreenCentredBox box(QMessageBox::Critical, caption, text);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <utility>
 
 namespace zelta::qt {
@@ -26,6 +29,31 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(kListItemHeight);
         return size;
+    }
+};
+
+// The part of a cell's text that reaches into a cell width pixels wide: the characters up to the first that
+// ends beyond the edge, and one more, which may still shape the last glyph shown (the second half of a
+// surrogate pair, a combining mark).
+QString VisiblePart(const QString& text, const QFontMetrics& metrics, int width) {
+    qsizetype end = 0;
+    for (int advance = 0; end < text.size() && advance <= width; ++end) {
+        advance += metrics.horizontalAdvance(text.at(end));
+    }
+    return text.left(end + 1);
+}
+
+// Writes a grid cell's text clipped at the cell's edge. Only the part that reaches into the cell is laid
+// out: a pasted length of 32 767 characters would otherwise be laid out whole on every paint of its row,
+// only to be cut off a hundred pixels in.
+class ClippedCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = VisiblePart(option->text, option->fontMetrics, option->rect.width());
     }
 };
 
@@ -88,19 +116,56 @@ void PaintMonochrome(QPainter& painter, const QImage& picture, const QRect& area
     }
 }
 
-// The character a key press types, or null when it types none.
-QChar TypedCharacter(const QKeyEvent& event) {
+// A chord with Ctrl (but not AltGr, which is Ctrl+Alt) types a control character, if any.
+bool IsControlChord(const QKeyEvent& event) {
     const auto modifiers = event.modifiers();
-    const int key = event.key();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
-        key <= Qt::Key_Z) {
+    return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+}
+
+// The control character a Ctrl chord types, or null for a chord that types none (Ctrl+arrows and the like).
+QChar ControlCharacter(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         return QChar(static_cast<char16_t>(key - Qt::Key_A + 1));
     }
+    switch (key) {
+        case Qt::Key_BracketLeft:
+            return QChar(0x1B);
+        case Qt::Key_Backslash:
+            return QChar(0x1C);
+        case Qt::Key_BracketRight:
+            return QChar(0x1D);
+        case Qt::Key_6:
+        case Qt::Key_AsciiCircum:
+            return QChar(0x1E);
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore:
+            return QChar(0x1F);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QChar(0x0A);
+        case Qt::Key_Backspace:
+            return QChar(0x7F);
+        default:
+            return QChar();
+    }
+}
+
+// The character a key press types, or null when it types none.
+QChar TypedCharacter(const QKeyEvent& event) {
+    if (IsControlChord(event)) {
+        return ControlCharacter(event.key());
+    }
     const QString text = event.text();
-    if (text.isEmpty() || key == Qt::Key_Delete || text.at(0) == QChar(0x7F)) {
+    if (text.isEmpty() || event.key() == Qt::Key_Delete || text.at(0) == QChar(0x7F)) {
         return QChar();
     }
     return text.at(0);
+}
+
+// The field's own chords that delete text without typing a character.
+bool DeletesWithoutTyping(const QKeyEvent& event) {
+    return event.matches(QKeySequence::DeleteStartOfWord) || event.matches(QKeySequence::DeleteEndOfWord) ||
+           event.matches(QKeySequence::DeleteEndOfLine) || event.matches(QKeySequence::DeleteCompleteLine);
 }
 
 }  // namespace
@@ -162,6 +227,39 @@ void TImage::paintEvent(QPaintEvent* event) {
     }
 }
 
+namespace {
+
+// The page control's tabs: a click that turns the page keeps the focus on the page control.
+class PageTabs : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const bool onTab = event->button() == Qt::LeftButton && tabAt(event->position().toPoint()) >= 0;
+        QTabBar::mousePressEvent(event);
+        if (onTab) {
+            setFocus(Qt::MouseFocusReason);
+        }
+    }
+};
+
+}  // namespace
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+    // Set up as the tabs the page control makes for itself: named so, and without a base line of their own.
+    auto* tabs = new PageTabs(this);
+    tabs->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+    tabs->setDrawBase(false);
+    setTabBar(tabs);
+}
+
+void TPageControl::tabInserted(int index) {
+    // The page fills itself with the window's background colour over the lighter pane.
+    widget(index)->setAutoFillBackground(true);
+    QTabWidget::tabInserted(index);
+}
+
 TComboBox::TComboBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     addItems(items);
@@ -189,8 +287,13 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
+    const bool chord = IsControlChord(*event);
     QChar key = TypedCharacter(*event);
     if (key.isNull() || !OnKeyPress) {
+        if (chord && DeletesWithoutTyping(*event)) {
+            event->accept();  // Ctrl+Delete and the like: a chord changes no text
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -199,7 +302,30 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();  // discarded: the field never sees it
         return;
     }
+    if (chord) {
+        // What a chord does is what its character does: backspace deletes, anything else changes nothing.
+        if (key == QChar(0x08)) {
+            backspace();
+        }
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Held down, Enter presses once, as Space does.
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 TStringGrid::TStringGrid(int columns, int rows, QWidget* parent) : QTableWidget(parent) {
@@ -224,6 +350,8 @@ TStringGrid::TStringGrid(int columns, int rows, QWidget* parent) : QTableWidget(
     setTabKeyNavigation(false);
     setShowGrid(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new ClippedCellDelegate(this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -240,8 +368,51 @@ void TStringGrid::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
 }
 
+// Qt scrolls the last step so that the last row ends at the bottom, leaving a strip of a partly hidden row
+// under the header; here every step, the last included, starts the view at the top of a whole row.
+void TStringGrid::StartAtWholeRow() {
+    QHeaderView* rows = verticalHeader();
+    if (rows->count() == 0) {
+        return;
+    }
+    const int first = qBound(0, verticalScrollBar()->value(), rows->count() - 1);
+    if (rows->offset() != rows->sectionPosition(rows->logicalIndex(first))) {
+        rows->setOffsetToSectionPosition(first);
+        viewport()->update();
+    }
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    StartAtWholeRow();
+}
+
+void TStringGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    StartAtWholeRow();
+}
+
 void TStringGrid::SetRowCount(int rows) {
     setRowCount(rows > 1 ? rows - 1 : 0);
+    // Rows taken away under the current row move it to the new last row, which must show as selected.
+    SelectCurrentRow();
+}
+
+void TStringGrid::SelectCurrentRow() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isRowSelected(current.row(), current.parent())) {
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+// A press outside every row (below the last one) would clear the selection and leave the current row
+// unmarked; it selects nothing and keeps the current row.
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return QTableWidget::selectionCommand(index, event);
 }
 
 QString TStringGrid::Cell(int column, int row) const {

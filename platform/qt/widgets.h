@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,10 +49,24 @@ private:
     QImage picture_;
 };
 
-// A page control.
+// A page control. Its pages show the window's own background, not the lighter pane the style paints. A
+// click on a tab leaves the focus on the page control, as at start-up, instead of handing it to the control
+// last used on that page, where a following Space or Enter would press a button unseen.
 class TPageControl : public QTabWidget {
 public:
-    using QTabWidget::QTabWidget;
+    explicit TPageControl(QWidget* parent = nullptr);
+
+protected:
+    void tabInserted(int index) override;
+};
+
+// A push button that Return and keypad Enter press when it has the focus, as Space does.
+class TButton : public QPushButton {
+public:
+    TButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A pick-only drop-down list: its text is always one of its items. Only the user's changes are reported,
@@ -73,7 +88,10 @@ private:
 // A single-line edit field whose typed characters pass through OnKeyPress first, which may discard one by
 // setting it to the null character. Only typed characters are offered: keys that type nothing (arrows,
 // Delete, Home, the Insert-based clipboard keys) and text arriving any other way (the context menu, drag and
-// drop) are not. A Ctrl+letter chord counts as its control character, as a terminal would type it.
+// drop) are not. A Ctrl chord counts as the control character it types, as a terminal would type it
+// (Ctrl+H backspace, Ctrl+Backspace delete, code 127), and does only what that character does: a backspace
+// let through deletes as Backspace does; any other chord that types a character changes no text, so the
+// field's own editing chords (delete a word, paste, undo) never bypass the hook.
 class TEdit : public QLineEdit {
 public:
     TEdit(const QString& text, QWidget* parent);
@@ -85,7 +103,10 @@ protected:
 };
 
 // A text grid with one fixed header row: rows are numbered from 0 (the header) to RowCount() - 1, as cells
-// are addressed (column, row). The current row is always a body row.
+// are addressed (column, row). The current row is always a body row, and always selected: whole rows are
+// selected, and the current one is among them after every change of rows and every move by key or mouse.
+// Cells show their text from the left and clip it at their edge, never shortening it with an ellipsis. The
+// grid scrolls by whole rows: the first body row shown starts right under the header.
 class TStringGrid : public QTableWidget {
 public:
     TStringGrid(int columns, int rows, QWidget* parent);
@@ -107,6 +128,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    void SelectCurrentRow();
+    void StartAtWholeRow();
 };
 
 }  // namespace zelta::qt

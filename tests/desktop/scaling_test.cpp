@@ -84,10 +84,12 @@ protected:
 TEST_F(ScaledWindow, GrowsAsAWholeAndKeepsEvery96DpiPosition) {
     const double scale = RequestedScale();
     EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), scale);
+    // The window is designed by its outer frame; the area inside is what the platform's frame leaves.
+    const QRect outer(308, 116, 945, 854);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() == outer; }))
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
     const QPixmap picture = form.grab();
-    EXPECT_EQ(picture.size(), QSize(std::lround(929 * scale), std::lround(815 * scale)));
-
-    EXPECT_EQ(form.size(), QSize(929, 815));
+    EXPECT_EQ(picture.size(), QSize(std::lround(form.width() * scale), std::lround(form.height() * scale)));
     EXPECT_EQ(form.TabSheet->geometry(), QRect(8, 8, 921, 801));
     const auto controls = test::DesignedGeometry(form);
     for (const auto& [control, geometry] : controls) {

@@ -78,7 +78,7 @@ void PasteThroughContextMenu(qt::TEdit* field, const QString& text) {
     ASSERT_NE(paste, nullptr) << "the context menu has no Paste";
     ASSERT_TRUE(paste->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
 }
 
 // How a text gets into a field past its filter.
@@ -152,10 +152,11 @@ protected:
         EXPECT_FALSE(box.shown) << Utf8(box.text);
     }
 
-    // The result line after a click that showed no box, or the text of the box it showed.
+    // The result line after a click that showed no box, or the text of the box it showed: the input error
+    // box the page shows itself, or the application-wide display's.
     static QString Outcome(const Box& box, const qt::TLabel* resultLine) {
         if (box.shown) {
-            EXPECT_EQ(box.caption, kCaption);
+            EXPECT_EQ(box.caption, box.text == kInputError ? QStringLiteral("Error") : kCaption);
             EXPECT_TRUE(box.closed);
             return box.text;
         }
@@ -175,13 +176,15 @@ struct LengthCase {
 TEST_F(PastedInputTest, PastedLengthsEndInAVerdictOrTheirErrorAndKeepTheList) {
     const QString loneSurrogate = QString(QChar(0xD800)) + QStringLiteral("5");
     const LengthCase cases[] = {
-        {"a negative length", QStringLiteral("-5"), kAccepted},
+        {"a negative length", QStringLiteral("-5"), kInputError},
+        {"a zero with a minus sign", QStringLiteral("-0,0"), kAccepted},
         {"blanks around", QStringLiteral("  7  "), kAccepted},
         {"an exponent", QStringLiteral("1e3"), kAccepted},
         {"a bare exponent letter", QStringLiteral("5,5e"), kAccepted},
         {"below the smallest float", QStringLiteral("1e-50"), kAccepted},
         {"a huge length that is still a float", QStringLiteral("1e30"), kRefused},
-        {"a huge negative length", QStringLiteral("-1e30"), kAccepted},
+        {"a huge negative length", QStringLiteral("-1e30"), kInputError},
+        {"a negative length beyond a float", QStringLiteral("-1e39"), kInputError},
         {"beyond a float", QStringLiteral("1e39"), kOverflow},
         {"fifty digits", QString(50, QLatin1Char('9')), kOverflow},
         {"beyond the extended range", QStringLiteral("1e4999"), ConversionError(QStringLiteral("1e4999"))},
@@ -223,21 +226,25 @@ TEST_F(PastedInputTest, PastedLengthsEndInAVerdictOrTheirErrorAndKeepTheList) {
     }
 }
 
-// Sensor 2 on a pasted segment of -10 m at 1 ohm/m: 2 * 1 * -10 * 0.5 A takes the 10 V at its end down to
-// exactly 0 V at sensor 1, which would draw an infinite current.
-TEST_F(PastedInputTest, ANegativeSegmentThatBringsASensorToZeroVoltsIsADivisionByZero) {
+// Sensor 2 on a pasted segment of -10 m at 1 ohm/m: 2 * 1 * -10 * 0.5 A would take the 10 V at its end down
+// to exactly 0 V at sensor 1, which would draw an infinite current. Such a segment is no cable: the page
+// refuses it with the input error box before any voltage is worked out from it.
+TEST_F(PastedInputTest, ANegativeSegmentIsRefusedBeforeItCanBringASensorToZeroVolts) {
     AddRow(QStringLiteral("0"), TSensorKind::skLiv);
     AddRow(QStringLiteral("-10"), TSensorKind::skLiv, Placed::ByContextMenu);
     PasteThroughContextMenu(form->Edit4, QStringLiteral("1000"));
     const std::vector<std::string> star = StarPage();
     const std::vector<std::string> list = ChainList();
     const Box box = Click(form->Button4, Dismiss::Enter);
-    EXPECT_EQ(box.text, kZeroDivide);
+    EXPECT_EQ(box.caption, QStringLiteral("Error"));
+    EXPECT_EQ(box.text, kInputError);
     EXPECT_TRUE(box.closed);
     EXPECT_EQ(ChainList(), list);
     EXPECT_EQ(StarPage(), star);
 
     // Mended, the same button gives a verdict.
+    form->Button3->click();
+    AddRow(QStringLiteral("10"), TSensorKind::skLiv, Placed::ByContextMenu);
     PasteThroughContextMenu(form->Edit4, QStringLiteral("10"));
     EXPECT_FALSE(Click(form->Button4).shown);
     EXPECT_EQ(form->Label12->Caption(), kAccepted);
@@ -251,9 +258,9 @@ struct ResistanceCase {
 
 TEST_F(PastedInputTest, PastedResistancesEndInAResultOrTheirErrorOnBothPages) {
     const ResistanceCase cases[] = {
-        // A negative resistance is taken as it stands: the star length comes out negative, the chain's
-        // far end needs less than 10 V.
-        {QStringLiteral("-5"), kPrefix + QStringLiteral("-6 666,67 м"), kAccepted},
+        // A negative resistance is no cable: both pages refuse it with the input error box.
+        {QStringLiteral("-5"), kInputError, kInputError},
+        {QStringLiteral("-1e42"), kInputError, kInputError},
         {QStringLiteral("  7  "), kPrefix + QStringLiteral("4 761,90 м"), kAccepted},
         {QStringLiteral("1e30"), kPrefix + QStringLiteral("0,00 м"), kRefused},
         // The thousandth still fits a float; over 1 m of cable the chain does not.

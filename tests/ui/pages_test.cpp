@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -70,10 +71,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
         const QRect item = view->visualRect(view->model()->index(index, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!view->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
     }
 
     static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Replaces the field's text with a pasted one, which its typing filter never sees.
+    static void Paste(qt::TEdit* field, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        field->selectAll();
+        field->paste();
+        ASSERT_EQ(field->Text(), text);
+    }
 
     static SeenBox ClickAndReadBox(QPushButton* button, Dismiss how = Dismiss::ClickOk) {
         return test::RunAndReadBox([button] { Click(button); }, how);
@@ -213,6 +222,48 @@ TEST_F(PagesTest, StarErrorsLeaveTheResultLineAsItWas) {
     Retype(form->Edit1, QStringLiteral("10"));
     ClickQuietly(form->Button1);
     EXPECT_EQ(form->Label7->Caption(), kPrefix + QStringLiteral("3 333,33 м"));
+}
+
+// A pasted negative resistance is no cable: once the counts and the resistance are converted, it is refused
+// with the input error box and the page stays as it was. A text that does not convert still reports that
+// first, and a zero written with a minus sign is zero.
+TEST_F(PagesTest, StarRefusesAPastedNegativeResistance) {
+    struct Case {
+        int lir;
+        const char* pasted;
+        const char* caption;  // of the box, or "" for none
+        const char* shown;    // the box's text, or the result line
+    } const cases[] = {
+        {1, "-5", "Error", "Ошибка ввода данных"},
+        {1, "-1e42", "Error", "Ошибка ввода данных"},  // refused before its thousandth could overflow
+        {0, "-5", "Error", "Ошибка ввода данных"},
+        {1, "-5x", "ui_tests", "'-5x' is not a valid floating point value."},
+        {1, "-0", "ui_tests", "Floating point division by zero."},
+        {0, "-0", "Error", "Ошибка ввода данных"},  // zero, with no sensors
+        {1, " 12 ", "", "Максимальная длина кабеля (Lmax) составит  2 777,78 м"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        SetCounts(1, 0, 0, 0);
+        Retype(form->Edit1, QStringLiteral("10"));
+        ClickQuietly(form->Button1);
+        const QString before = form->Label7->Caption();
+
+        SetCounts(c.lir, 0, 0, 0);
+        Paste(form->Edit1, QString::fromUtf8(c.pasted));
+        const SeenBox seen = ClickAndReadBox(form->Button1);
+        if (*c.caption == '\0') {
+            EXPECT_FALSE(seen.shown) << seen.text.toStdString();
+            EXPECT_EQ(form->Label7->Caption(), QString::fromUtf8(c.shown));
+            continue;
+        }
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(seen.text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(form->Label7->Caption(), before);
+        EXPECT_EQ(form->Label7->FontColor(), qt::WindowTextColor());
+        EXPECT_EQ(form->Edit1->Text(), QString::fromUtf8(c.pasted));
+    }
 }
 
 // ---- Chain page ----
@@ -357,6 +408,51 @@ TEST_F(PagesTest, ChainErrorsNameTheFirstFailingTextAndKeepTheList) {
     seen = ClickAndReadBox(form->Button4);
     EXPECT_EQ(seen.text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(Rows(), rows);
+}
+
+// A pasted negative resistance or segment length is refused when the calculation asks for it, in the order
+// it asks (the resistance, then rows from the far end): what fails earlier in that order is still reported
+// as before. The refusal is the input error box; the rows and the result line stay as they were.
+TEST_F(PagesTest, ChainRefusesAPastedNegativeLengthOrResistanceWhenItIsAskedFor) {
+    struct Case {
+        const char* row1;
+        const char* row3;
+        const char* resistance;
+        const char* caption;  // of the box, or "" for a verdict
+        const char* shown;    // the box's text, or the verdict
+    } const cases[] = {
+        {"-5", "100", "10", "Error", "Ошибка ввода данных"},
+        {"-5", "x", "10", "ui_tests", "'x' is not a valid floating point value."},  // row 3 is asked first
+        {"-5", "1e39", "10", "ui_tests", "Floating point overflow."},               // so is its overflow
+        {"-5", "100", "", "ui_tests", "'' is not a valid floating point value."},   // and the resistance
+        {"100", "100", "-10", "Error", "Ошибка ввода данных"},
+        {"100", "x", "-10", "Error", "Ошибка ввода данных"},               // the resistance before any row
+        {"-0,0", "100", "-0", "", "Данный вариант подключения допустим"},  // zeros, however written
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row1) + " / " + c.row3 + " / " + c.resistance);
+        form = std::make_unique<TForm1>(test::Services(QStringLiteral("ui_tests")));
+        for (const char* length : {c.row1, "100", c.row3}) {
+            Paste(form->Edit2, QString::fromUtf8(length));
+            ClickQuietly(form->Button2);
+        }
+        Paste(form->Edit4, QString::fromUtf8(c.resistance));
+        const QList<QStringList> rows = Rows();
+        form->Label12->SetCaption(QStringLiteral("before"));
+
+        const SeenBox seen = ClickAndReadBox(form->Button4);
+        if (*c.caption == '\0') {
+            EXPECT_FALSE(seen.shown) << seen.text.toStdString();
+            EXPECT_EQ(form->Label12->Caption(), QString::fromUtf8(c.shown));
+        } else {
+            ASSERT_TRUE(seen.shown);
+            EXPECT_EQ(seen.caption, QString::fromUtf8(c.caption));
+            EXPECT_EQ(seen.text, QString::fromUtf8(c.shown));
+            EXPECT_EQ(form->Label12->Caption(), QStringLiteral("before"));
+        }
+        EXPECT_EQ(Rows(), rows);
+        EXPECT_EQ(form->Chain().N(), 3);
+    }
 }
 
 TEST_F(PagesTest, ChainFollowsAChangeOfTheDecimalSeparatorAtOnce) {

@@ -20,11 +20,11 @@ constexpr int kPasses = 2401;
 // Inputs already converted.
 class StoredSource : public ChainSource {
 public:
-    long double Resistance() override {
+    zelta::Extended Resistance() override {
         ++passes;
-        return 10.0L;
+        return zelta::Extended(10.0);
     }
-    long double Length(int) override { return 0.0L; }
+    zelta::Extended Length(int) override { return zelta::Extended(); }
     TSensorKind Kind(int) override { return TSensorKind::skLiv; }
 
     long passes = 0;
@@ -35,11 +35,11 @@ class TextSource : public ChainSource {
 public:
     TextSource() : lengths_(kRows, "0"), kinds_(kRows, std::string(zelta::ListName(TSensorKind::skLiv))) {}
 
-    long double Resistance() override {
+    zelta::Extended Resistance() override {
         ++passes;
         return zelta::TextToFloat(resistance_, ",");
     }
-    long double Length(int row) override { return zelta::TextToFloat(lengths_[Index(row)], ","); }
+    zelta::Extended Length(int row) override { return zelta::TextToFloat(lengths_[Index(row)], ","); }
     TSensorKind Kind(int row) override { return zelta::SensorKindByListName(kinds_[Index(row)]).value(); }
 
     long passes = 0;

@@ -33,14 +33,14 @@ class PageChainSource final : public ChainSource {
 public:
     explicit PageChainSource(const TForm1& form) : form_(form) {}
 
-    long double Resistance() override {
+    Extended Resistance() override {
         if (!resistance_) {
             resistance_ = Convert(form_.Edit4->Text());
         }
         return *resistance_;
     }
-    long double Length(int row) override {
-        std::optional<long double>& length = lengths_.at(static_cast<std::size_t>(row));
+    Extended Length(int row) override {
+        std::optional<Extended>& length = lengths_.at(static_cast<std::size_t>(row));
         if (!length) {
             length = Convert(form_.StringGrid1->Cell(1, row));
         }
@@ -56,13 +56,13 @@ public:
     }
 
 private:
-    long double Convert(const QString& text) const {
+    Extended Convert(const QString& text) const {
         return TextToFloat(qt::ToStdString(text), form_.Separators().decimal);
     }
 
     const TForm1& form_;
-    std::optional<long double> resistance_;
-    std::array<std::optional<long double>, MaxChainRows + 1> lengths_{};  // by row, 1 to MaxChainRows
+    std::optional<Extended> resistance_;
+    std::array<std::optional<Extended>, MaxChainRows + 1> lengths_{};  // by row, 1 to MaxChainRows
 };
 
 }  // namespace

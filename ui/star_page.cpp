@@ -3,7 +3,6 @@
 #include <QString>
 #include <array>
 
-#include "core/arithmetic.h"
 #include "core/core.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/text_qt.h"
@@ -58,8 +57,7 @@ void TForm1::Button1Click() {
     StarInput input{};
     const std::array<const qt::TComboBox*, 4> selectors = {ComboBox1, ComboBox2, ComboBox3, ComboBox4};
     for (std::size_t kind = 0; kind < selectors.size(); ++kind) {
-        input.counts[kind] =
-            detail::StoreFloat(TextToFloat(qt::ToStdString(selectors[kind]->Text()), decimal));
+        input.counts[kind] = TextToFloat(qt::ToStdString(selectors[kind]->Text()), decimal);
     }
     // Converted before the empty-selection test: an empty field reports its conversion error first.
     input.resistance = TextToFloat(qt::ToStdString(Edit1->Text()), decimal);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bit_cast.h"
+
 namespace zelta {
 
 namespace {
@@ -351,7 +353,7 @@ struct Expansion {
 // m * 2^e with m below 2^24, so it is the integer m * 2^e, or m * 5^-e divided by 10^-e: at most 112 digits,
 // worked out in limbs of nine decimal digits.
 std::string ExactDigits(float magnitude, int* leadingPower) {
-    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const auto bits = BitCast<std::uint32_t>(magnitude);
     const int field = static_cast<int>((bits >> 23) & 0xFF);
     std::uint32_t mantissa = bits & 0x7FFFFF;
     int exponent = field == 0 ? -149 : field - 150;
@@ -443,13 +445,13 @@ constexpr int kFirstExponentForm = 8;
 }  // namespace
 
 std::string FormatLength(float metres, const NumberSeparators& separators) {
-    const auto bits = std::bit_cast<std::uint32_t>(metres);
+    const auto bits = BitCast<std::uint32_t>(metres);
     const bool negative = (bits >> 31) != 0;
     if ((bits & 0x7F800000) == 0x7F800000) {
         return (bits & 0x7FFFFF) != 0 ? "NAN" : negative ? "-INF" : "INF";
     }
 
-    const Expansion expansion = ExpandTo18Digits(std::bit_cast<float>(bits & 0x7FFFFFFF));
+    const Expansion expansion = ExpandTo18Digits(BitCast<float>(bits & 0x7FFFFFFF));
     int exponent = expansion.exponent;
 
     // Digits kept: at most 8 significant ones, and none beyond the second decimal (10^-2 is digit number

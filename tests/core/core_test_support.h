@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/bit_cast.h"
 #include "core/errors.h"
 #include "core/extended.h"
 
@@ -36,7 +37,7 @@ inline const Extended k3_5e38 = Extended::FromBits(0x407F, 0x83A7C6269E6BD7D6);
 inline const Extended k50_00001 = Extended::FromBits(0x4004, 0xC800029F16B11C6D);
 
 inline std::uint32_t Bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
+    return zelta::BitCast<std::uint32_t>(value);
 }
 
 inline std::string Describe(float value) {
@@ -69,8 +70,8 @@ inline int SignificantDigits(std::string_view figure) {
 // written to the figure's number of significant digits.
 inline ::testing::AssertionResult IsFloat(float actual, std::uint32_t expectedBits, std::string_view figure) {
     if (Bits(actual) != expectedBits) {
-        return ::testing::AssertionFailure()
-               << "got " << Describe(actual) << ", expected " << Describe(std::bit_cast<float>(expectedBits));
+        return ::testing::AssertionFailure() << "got " << Describe(actual) << ", expected "
+                                             << Describe(zelta::BitCast<float>(expectedBits));
     }
     if (!figure.empty()) {
         char rounded[64];

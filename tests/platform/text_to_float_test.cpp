@@ -190,8 +190,8 @@ TEST(TextToFloat, RefusesEverythingElseQuotingTheWholeText) {
         "\t5",
         "5\t",
         "5\xC2\xA0",  // a no-break space is no blank
-        "\xC2\xA0"
-        "5",
+        ("\xC2\xA0"
+         "5"),  // split so that the escape ends before the digit
         "0x10",
         "inf",
         "INF",

@@ -157,17 +157,29 @@ struct Tally {
     int reported = 0;
 };
 
+// Counts a disagreement and reports the first few.
+inline void Disagree(Kind kind, const std::string& detail, Tally& tally) {
+    ++tally.disagreements[kind];
+    if (tally.reported < 20) {
+        ++tally.reported;
+        std::fprintf(stderr, "%s: %s\n", kKindNames[kind], detail.c_str());
+    }
+}
+
+// A value widened by the software number against the x87's widening of it.
+template <class Value>
+void CompareWidening(Kind kind, const std::string& what, soft::Bits mine, Value value, Tally& tally) {
+    const soft::Bits hardware = FromX87(static_cast<long double>(value));
+    if (mine != hardware) {
+        Disagree(kind, what + ": soft " + Describe(mine) + ", x87 " + Describe(hardware), tally);
+    }
+}
+
 // Runs one operation of the given kind on operands from the source; reports and counts a disagreement.
 template <class Words>
 void RunOne(Kind kind, Steered<Words>& source, Tally& tally) {
     ++tally.operations[kind];
-    auto disagree = [&](const std::string& detail) {
-        ++tally.disagreements[kind];
-        if (tally.reported < 20) {
-            ++tally.reported;
-            std::fprintf(stderr, "%s: %s\n", kKindNames[kind], detail.c_str());
-        }
-    };
+    auto disagree = [&](const std::string& detail) { Disagree(kind, detail, tally); };
     switch (kind) {
         case kAdd:
         case kSubtract:
@@ -252,35 +264,21 @@ void RunOne(Kind kind, Steered<Words>& source, Tally& tally) {
         case kFromFloat: {
             const auto word = static_cast<std::uint32_t>(source.Word());
             const float value = BitCast<float>(word);
-            const soft::Bits mine = soft::FromFloat(value);
-            const soft::Bits hardware = FromX87(static_cast<long double>(value));
-            if (mine != hardware) {
-                disagree("float " + std::to_string(word) + ": soft " + Describe(mine) + ", x87 " +
-                         Describe(hardware));
-            }
+            CompareWidening(kind, "float " + std::to_string(word), soft::FromFloat(value), value, tally);
             return;
         }
         case kFromDouble: {
             const std::uint64_t word = source.Word();
             const double value = BitCast<double>(word);
-            const soft::Bits mine = soft::FromDouble(value);
-            const soft::Bits hardware = FromX87(static_cast<long double>(value));
-            if (mine != hardware) {
-                disagree("double " + std::to_string(word) + ": soft " + Describe(mine) + ", x87 " +
-                         Describe(hardware));
-            }
+            CompareWidening(kind, "double " + std::to_string(word), soft::FromDouble(value), value, tally);
             return;
         }
         default: {
             const auto value =
                 static_cast<std::int64_t>(source.Mantissa(source.Word()) >> (source.Word() % 64));
             const std::int64_t signedValue = source.Word() % 2 == 0 ? value : -value;
-            const soft::Bits mine = soft::FromInt64(signedValue);
-            const soft::Bits hardware = FromX87(static_cast<long double>(signedValue));
-            if (mine != hardware) {
-                disagree("int64 " + std::to_string(signedValue) + ": soft " + Describe(mine) + ", x87 " +
-                         Describe(hardware));
-            }
+            CompareWidening(kind, "int64 " + std::to_string(signedValue), soft::FromInt64(signedValue),
+                            signedValue, tally);
             return;
         }
     }

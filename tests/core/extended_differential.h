@@ -139,7 +139,7 @@ public:
             case 6:
                 return random | ((std::uint64_t{1} << at) - 1);  // low ones
             case 7:
-                return (std::uint64_t{1} << 63) | (random >> (1 + at));  // few high bits
+                return (std::uint64_t{1} << 63) | (random >> (1 + at % 63));  // few high bits
             default:
                 return random;
         }
@@ -274,9 +274,10 @@ void RunOne(Kind kind, Steered<Words>& source, Tally& tally) {
             return;
         }
         default: {
-            const auto value =
-                static_cast<std::int64_t>(source.Mantissa(source.Word()) >> (source.Word() % 64));
-            const std::int64_t signedValue = source.Word() % 2 == 0 ? value : -value;
+            // Any 64-bit pattern, -2^63 included; negated in unsigned arithmetic, where that is defined.
+            const std::uint64_t magnitude = source.Mantissa(source.Word()) >> (source.Word() % 64);
+            const auto signedValue =
+                static_cast<std::int64_t>(source.Word() % 2 == 0 ? magnitude : std::uint64_t{0} - magnitude);
             CompareWidening(kind, "int64 " + std::to_string(signedValue), soft::FromInt64(signedValue),
                             signedValue, tally);
             return;

@@ -280,7 +280,20 @@ TEST(TextToFloat, IgnoresTheProcessLocale) {
     EXPECT_EQ(ConversionMessage("0.1", ","), "'0.1' is not a valid floating point value") << locale.Name();
 }
 
-// A field holds at most 32767 characters; the longest texts convert or fail in linear time.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+constexpr bool kOptimisedUninstrumented = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kOptimisedUninstrumented = false;
+#else
+constexpr bool kOptimisedUninstrumented = true;
+#endif
+#else
+constexpr bool kOptimisedUninstrumented = true;
+#endif
+
+// A field holds at most 32767 characters; the longest texts convert or fail at once: only the digits that can
+// decide the rounding are worked with.
 TEST(TextToFloat, LongestTextsAreReadExactlyAndQuickly) {
     constexpr std::size_t kLongest = 32767;
     const std::string tie = "1,0000000000000000000542101086242752217003726400434970855712890625";
@@ -313,9 +326,13 @@ TEST(TextToFloat, LongestTextsAreReadExactlyAndQuickly) {
         EXPECT_EQ(ConversionMessage(badEnd, ","), "'" + badEnd + "' is not a valid floating point value");
     });
 
-    // Linear work takes well under a millisecond; quadratic work on this length would take about a second.
-    EXPECT_LT(slowest, std::chrono::milliseconds(50))
-        << std::chrono::duration_cast<std::chrono::microseconds>(slowest).count() << " us";
+    // Optimised, the exact reading of the longest texts takes a few milliseconds; quadratic work on the whole
+    // length would take about a second. Under the sanitizers everything runs tens of times slower, so the
+    // bound holds only for an optimised, uninstrumented build.
+    if (kOptimisedUninstrumented) {
+        EXPECT_LT(slowest, std::chrono::milliseconds(50))
+            << std::chrono::duration_cast<std::chrono::microseconds>(slowest).count() << " us";
+    }
 }
 
 }  // namespace

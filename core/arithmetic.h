@@ -16,10 +16,10 @@ namespace zelta::detail {
 // a value too small for a float quietly becomes a denormal or zero.
 inline float StoreFloat(Extended value) {
     const float stored = value.ToFloat();
-    if (std::isnan(stored)) {
-        throw EInvalidOp();
-    }
-    if (std::isinf(stored)) {
+    if (!std::isfinite(stored)) {  // one test on the way every store takes
+        if (std::isnan(stored)) {
+            throw EInvalidOp();
+        }
         throw EOverflow();
     }
     return stored;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/number_text.h"
 #include "tests/platform/comma_locale.h"
@@ -150,6 +151,35 @@ TEST(TextToFloat, ReadsEveryAcceptedShapeToTheNearestValue) {
         SCOPED_TRACE(reading.text);
         EXPECT_TRUE(SameValue(TextToFloat(reading.text, ","), reading.expected));
     }
+}
+
+// The exact decimal value of 2^-power, as "0,000...d", its digits those of 5^power.
+std::string ExactPowerOfHalf(int power) {
+    std::vector<std::uint32_t> limbs{1};  // 5^power in limbs of nine decimal digits
+    for (int i = 0; i < power; ++i) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = std::uint64_t{limb} * 5 + carry;
+            limb = static_cast<std::uint32_t>(product % 1000000000);
+            carry = product / 1000000000;
+        }
+        if (carry != 0) {
+            limbs.push_back(static_cast<std::uint32_t>(carry));
+        }
+    }
+    std::string digits = std::to_string(limbs.back());
+    for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+        const std::string limb = std::to_string(limbs[i]);
+        digits += std::string(9 - limb.size(), '0') + limb;
+    }
+    return "0," + std::string(static_cast<std::size_t>(power) - digits.size(), '0') + digits;
+}
+
+// Written out exactly, the smallest normal value reads as itself, while a denormal - within the decimal
+// magnitudes of the normal range, and with nothing to round - still reads as 0.
+TEST(TextToFloat, ReadsTheExactValueOfADenormalAsZero) {
+    EXPECT_TRUE(SameValue(TextToFloat(ExactPowerOfHalf(16382), ","), "0x8p-16385"));
+    EXPECT_TRUE(SameValue(TextToFloat(ExactPowerOfHalf(16383), ","), 0.0));
 }
 
 TEST(TextToFloat, KeepsTheSignOfANegativeNumber) {

@@ -1,4 +1,16 @@
-find_package(GTest REQUIRED)
+# GoogleTest: the installed package, or - for cross builds, where no package for the target is installed -
+# built here from its sources (ZELTA_GTEST_SOURCE, e.g. /usr/src/googletest from Debian's libgtest-dev).
+set(ZELTA_GTEST_SOURCE "" CACHE PATH "Build GoogleTest from these sources instead of finding the package")
+if(ZELTA_GTEST_SOURCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    if(EMSCRIPTEN)
+        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    endif()
+    add_subdirectory(${ZELTA_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)  # defines GTest::gtest(_main)
+else()
+    find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # zelta_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])

@@ -1,28 +1,25 @@
 #pragma once
-// The working arithmetic of both calculations. Every expression is evaluated in long double (x87 extended)
+// The working arithmetic of both calculations. Every expression is evaluated in Extended (core/extended.h)
 // and every working quantity is a float: StoreFloat is the one place where a result is rounded to 32 bits,
 // Divide the one place where a quotient is formed. Faults are found by looking at the values, never through
-// the floating- point environment, so they do not depend on the optimisation level or on traps being enabled.
+// the floating-point environment, so they do not depend on the optimisation level, on traps being enabled or
+// on the machine.
 
 #include <cmath>
-#include <limits>
 
 #include "core/errors.h"
+#include "core/extended.h"
 
 namespace zelta::detail {
 
-// The convention is defined for a 64-bit mantissa; a narrower long double would change the bits of every
-// result.
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended precision");
-
 // Rounds to nearest even. A value beyond the float range is an overflow, a NaN an invalid operation;
 // a value too small for a float quietly becomes a denormal or zero.
-inline float StoreFloat(long double value) {
-    const float stored = static_cast<float>(value);
-    if (std::isnan(stored)) {
-        throw EInvalidOp();
-    }
-    if (std::isinf(stored)) {
+inline float StoreFloat(Extended value) {
+    const float stored = value.ToFloat();
+    if (!std::isfinite(stored)) {  // one test on the way every store takes
+        if (std::isnan(stored)) {
+            throw EInvalidOp();
+        }
         throw EOverflow();
     }
     return stored;
@@ -30,9 +27,9 @@ inline float StoreFloat(long double value) {
 
 // x / 0 with x != 0 is a division by zero, 0 / 0 an invalid operation. The operands are stored floats, so
 // they are never NaN; a quotient too large for a float is caught when it is stored.
-inline long double Divide(long double numerator, long double denominator) {
-    if (denominator == 0.0L) {
-        if (numerator == 0.0L) {
+inline Extended Divide(Extended numerator, Extended denominator) {
+    if (denominator == Extended()) {
+        if (numerator == Extended()) {
             throw EInvalidOp();
         }
         throw EZeroDivide();
@@ -42,8 +39,8 @@ inline long double Divide(long double numerator, long double denominator) {
 
 // A float operand widened for an expression; spelled out so that no float sub-expression is ever evaluated in
 // single precision.
-inline long double Wide(float value) {
-    return static_cast<long double>(value);
+inline Extended Wide(float value) {
+    return Extended(value);
 }
 
 }  // namespace zelta::detail

@@ -71,7 +71,7 @@ ChainResult CalculateChain(int rowCount, ChainSource& source) {
             return {tooHigh ? TChainVerdict::crNotAcceptable : TChainVerdict::crAcceptable,
                     pass.supplyVoltage};
         }
-        const float raised = StoreFloat(Wide(farEnd) + static_cast<long double>(ChainVoltageStep));
+        const float raised = StoreFloat(Wide(farEnd) + Extended(ChainVoltageStep));
         if (raised == farEnd) {
             // Segments of negative length can pull the node voltages down as the far end rises, so the
             // current may never fall; once a 0.1 V step is lost in the rounding of the far-end voltage every

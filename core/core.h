@@ -2,7 +2,8 @@
 // The calculation core: the sensor catalogue, the electrical constants and the two layouts' calculations.
 //
 // Arithmetic guarantees (both calculations):
-//  - every expression is evaluated in extended precision (long double, 64-bit mantissa, round to nearest even);
+//  - every expression is evaluated in extended precision (Extended: 64-bit mantissa, round to nearest even),
+//    with the same bits on every machine;
 //  - every working quantity is stored as a 32-bit float, rounded to nearest even; a value beyond the float
 //    range raises EOverflow ("Floating point overflow");
 //  - a division by zero raises EZeroDivide, 0/0 raises EInvalidOp; underflow and inexact results never raise;
@@ -14,10 +15,9 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/extended.h"
 
 namespace zelta {
-
-static_assert(sizeof(long double) >= 10, "extended precision is needed");
 
 enum class TSensorKind { skLir, skLif, skLiv, skLiz };
 
@@ -41,14 +41,17 @@ inline constexpr float NominalSupplyVoltage = 30.0f;  // V; star length without 
 inline constexpr float SupplyVoltage = 30.1f;         // V; star length after stepping (30.1000003814697265625)
 inline constexpr float StarVoltageStep = 1.0f;        // V per star step
 inline constexpr double ChainVoltageStep = 0.1;       // V per chain step: the double nearest 0.1
-inline constexpr long double ResistanceScale = 0.001L;  // ohm per km to ohm per metre: the extended nearest 0.001
 inline constexpr float ConductorFactor = 2.0f;        // out and back
+
+// Ohm per km to ohm per metre: the extended nearest 0.001, 0x8.3126e978d4fdf3bp-13.
+inline const Extended ResistanceScale = Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B);
+
 inline constexpr int MaxChainRows = 100;
 
 // Star layout: every sensor on the far end of one cable.
 struct StarInput {
-    std::array<float, 4> counts;  // in catalogue order
-    long double resistance;       // ohm per km, as converted
+    std::array<Extended, 4> counts;  // in catalogue order, as converted; stored as 32-bit floats first
+    Extended resistance;             // ohm per km, as converted
 };
 enum class TStarVerdict { srNoSensors, srPowerExceeded, srLengthFound };
 struct StarResult {
@@ -61,8 +64,8 @@ StarResult CalculateStar(const StarInput& input);
 class ChainSource {  // the page converts its texts on every request
 public:
     virtual ~ChainSource() = default;
-    virtual long double Resistance() = 0;     // ohm per km, as converted
-    virtual long double Length(int row) = 0;  // metres, as converted; the calculation stores it as a 32-bit float
+    virtual Extended Resistance() = 0;     // ohm per km, as converted
+    virtual Extended Length(int row) = 0;  // metres, as converted; stored by the calculation as a float
     virtual TSensorKind Kind(int row) = 0;
 };
 enum class TChainVerdict { crAcceptable, crNotAcceptable };

@@ -1,5 +1,6 @@
 // Star layout: every sensor hangs on the junction at the far end of one cable.
 
+#include <array>
 #include <cstddef>
 
 #include "core/arithmetic.h"
@@ -14,20 +15,25 @@ using detail::Wide;
 
 // The cable may lose supply - U volts over its two conductors at current I: L = 1/(2r) * ((supply - U) / I).
 float LongestCable(float supply, float farEnd, float current, float ohmPerMetre) {
-    return StoreFloat(Divide(1.0L, Wide(ConductorFactor) * Wide(ohmPerMetre)) *
+    return StoreFloat(Divide(Extended(1), Wide(ConductorFactor) * Wide(ohmPerMetre)) *
                       Divide(Wide(supply) - Wide(farEnd), Wide(current)));
 }
 
 }  // namespace
 
 StarResult CalculateStar(const StarInput& input) {
+    // The counts are working quantities like any other: stored as floats before they are used.
+    std::array<float, 4> counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        counts[i] = StoreFloat(input.counts[i]);
+    }
     float farEnd = FarEndVoltage;
     // The resistance is scaled before the selection is looked at, so a resistance too large for the working
     // precision is reported even when no sensor is chosen.
     const float ohmPerMetre = StoreFloat(input.resistance * ResistanceScale);
 
     bool anySensor = false;
-    for (const float count : input.counts) {
+    for (const float count : counts) {
         if (count > 0.0f) {
             anySensor = true;
             break;
@@ -37,9 +43,9 @@ StarResult CalculateStar(const StarInput& input) {
         return {TStarVerdict::srNoSensors, 0.0f};
     }
 
-    long double powerSum = 0.0L;
+    Extended powerSum;
     for (std::size_t i = 0; i < kAllSensorKinds.size(); ++i) {
-        powerSum += Wide(RatedPower(kAllSensorKinds[i])) * Wide(input.counts[i]);
+        powerSum += Wide(RatedPower(kAllSensorKinds[i])) * Wide(counts[i]);
     }
     const float power = StoreFloat(powerSum);
     float current = StoreFloat(Divide(Wide(power), Wide(farEnd)));

@@ -35,13 +35,14 @@ using zelta::TSensorKind;
 using zelta::fuzz::Check;
 using zelta::fuzz::Fail;
 using zelta::fuzz::Quote;
+using zelta::fuzz::X87;
 
 constexpr std::string_view kDecimal = ".";
 
 // A text as the page converts it: its value, or the conversion error it raises (thrown again on every
 // request, as a fresh conversion would).
 struct Converted {
-    long double value = 0.0L;
+    zelta::Extended value;
     std::exception_ptr error;
 
     explicit Converted(const std::string& text) {
@@ -51,7 +52,7 @@ struct Converted {
             error = std::current_exception();
         }
     }
-    long double Get() const {
+    zelta::Extended Get() const {
         if (error) {
             std::rethrow_exception(error);
         }
@@ -97,13 +98,13 @@ class WatchedSource final : public ChainSource {
 public:
     explicit WatchedSource(const Page& page) : page_(page) {}
 
-    long double Resistance() override {
+    zelta::Extended Resistance() override {
         Expect(kResistance, 0);
         ++passes_;
         next_ = {kLength, page_.RowCount()};
         return page_.resistance->Get();
     }
-    long double Length(int row) override {
+    zelta::Extended Length(int row) override {
         Expect(kLength, row);
         next_ = {kKind, row};
         return page_.lengths.at(static_cast<std::size_t>(row - 1)).Get();
@@ -212,9 +213,9 @@ Outcome WorkOutByHand(const Page& page) {
             float len[101] = {};
             float i = 0.0f;
             float iNode = 0.0f;
-            const float r = Store(page.resistance->Get() * 0.001L);
+            const float r = Store(X87(page.resistance->Get()) * 0.001L);
             for (int k = n; k >= 1; --k) {
-                len[k] = Store(page.lengths[static_cast<std::size_t>(k - 1)].Get());
+                len[k] = Store(X87(page.lengths[static_cast<std::size_t>(k - 1)].Get()));
                 const float p = Watts(page.kinds[static_cast<std::size_t>(k - 1)]);
                 if (k == n) {
                     v[n] = u;

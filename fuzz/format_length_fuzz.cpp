@@ -27,6 +27,7 @@ using zelta::fuzz::Check;
 using zelta::fuzz::Describe;
 using zelta::fuzz::Quote;
 using zelta::fuzz::SameBits;
+using zelta::fuzz::X87;
 
 // Comma and blank, full stop and comma, a comma and no grouping, and two multi-byte ones (the Arabic
 // decimal separator with the Arabic thousands separator; a comma with the narrow no-break space).
@@ -194,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long double roundedValue = std::strtold(plain.c_str(), nullptr);
     try {
         const long double readBack =
-            zelta::TextToFloat(WithoutThousands(text, separators.thousands), separators.decimal);
+            X87(zelta::TextToFloat(WithoutThousands(text, separators.thousands), separators.decimal));
         Check(SameBits(readBack, roundedValue), "the text reads back to the rounded value", [&] {
             return describe() + ", read back " + Describe(readBack) + ", rounded " + plain + " = " +
                    Describe(roundedValue);

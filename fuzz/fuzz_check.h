@@ -4,11 +4,14 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "core/extended.h"
 
 namespace zelta::fuzz {
 
@@ -24,6 +27,18 @@ void Check(bool holds, std::string_view property, Describe&& describe) {
     if (!holds) {
         Fail(property, describe());
     }
+}
+
+// The program's extended number as the x87 holds it, for the oracles written in long double (the fuzz targets
+// are built with clang on x86-64, where long double is the x87 format).
+inline long double X87(Extended value) {
+    long double x87 = 0.0L;
+    const std::uint64_t mantissa = value.Mantissa();
+    const std::uint16_t signAndExponent = value.SignAndExponent();
+    std::memcpy(&x87, &mantissa, sizeof mantissa);
+    std::memcpy(reinterpret_cast<unsigned char*>(&x87) + sizeof mantissa, &signAndExponent,
+                sizeof signAndExponent);
+    return x87;
 }
 
 // The ten bytes of an x87 extended value; the rest of a long double is padding.

@@ -25,6 +25,7 @@ using zelta::fuzz::Check;
 using zelta::fuzz::Describe;
 using zelta::fuzz::Quote;
 using zelta::fuzz::SameBits;
+using zelta::fuzz::X87;
 
 // A full stop, a comma, and the two-byte Arabic decimal separator U+066B.
 constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
@@ -149,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                (expected.converts ? " = " + Describe(expected.value) : std::string(" (refused)"));
     };
     try {
-        const long double value = zelta::TextToFloat(text, separator);
+        const long double value = X87(zelta::TextToFloat(text, separator));
         Check(expected.converts, "a text that is no number, or is beyond the range, is refused",
               [&] { return describe() + ", converted to " + Describe(value); });
         Check(SameBits(value, expected.value), "the conversion is the correctly rounded value",

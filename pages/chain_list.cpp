@@ -33,13 +33,13 @@ public:
           lengths_(rows.size()),
           kinds_(rows.size()) {}
 
-    long double Resistance() override {
+    Number Resistance() override {
         if (!resistance_) {
             resistance_ = Checked(ToNumber(resistanceText_, separators_));
         }
         return *resistance_;
     }
-    long double Length(int row) override {
+    Number Length(int row) override {
         std::optional<Number>& length = lengths_.at(Index(row));
         if (!length) {
             length = Checked(ToNumber(rows_[Index(row)].length, separators_));

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/arithmetic.h"
 #include "core/core.h"
 #include "pages/number.h"
 #include "pages/texts.h"
@@ -36,7 +35,7 @@ Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
                           const NumberSeparators& separators) {
     StarInput input{};
     for (std::size_t kind = 0; kind < kCountSelectors; ++kind) {
-        input.counts[kind] = detail::StoreFloat(ToNumber(counts[kind], separators));
+        input.counts[kind] = ToNumber(counts[kind], separators);
     }
     input.resistance = ToNumber(resistance, separators);
     // Refused once every text has converted, so a text that is no number still reports that first.

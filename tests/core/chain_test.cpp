@@ -12,8 +12,7 @@
 namespace zelta {
 namespace {
 
-using testing::IsFloat;
-using testing::RaisedBy;
+using namespace testing;  // IsFloat, RaisedBy, Figure and the figures k1e39, ...
 
 constexpr TSensorKind kLir = TSensorKind::skLir;
 constexpr TSensorKind kLif = TSensorKind::skLif;
@@ -22,7 +21,7 @@ constexpr TChainVerdict kFed = TChainVerdict::crAcceptable;
 constexpr TChainVerdict kRefused = TChainVerdict::crNotAcceptable;
 
 struct Row {
-    long double length;  // metres
+    Figure length;  // metres
     TSensorKind kind;
 };
 using Rows = std::vector<Row>;
@@ -40,15 +39,15 @@ Rows Join(Rows near, const Rows& far) {
 // down every request ("R", "L3", "K3") until it raises at request number failAt, if that is set.
 class RowSource : public ChainSource {
 public:
-    RowSource(long double resistance, Rows rows, int failAt = -1)
+    RowSource(Figure resistance, Rows rows, int failAt = -1)
         : resistance_(resistance), rows_(std::move(rows)), failAt_(failAt) {}
 
-    long double Resistance() override {
+    Extended Resistance() override {
         ++passes_;
         Note('R', 0);
         return resistance_;
     }
-    long double Length(int row) override {
+    Extended Length(int row) override {
         Note('L', row);
         return rows_.at(static_cast<std::size_t>(row - 1)).length;
     }
@@ -76,7 +75,7 @@ private:
         }
     }
 
-    long double resistance_;
+    Extended resistance_;
     Rows rows_;
     int failAt_;
     int passes_ = 0;
@@ -86,7 +85,7 @@ private:
 
 struct FigureCase {
     std::string_view name;
-    long double resistance;  // ohm per km
+    Figure resistance;  // ohm per km
     Rows rows;
     TChainVerdict verdict;
     std::uint32_t supplyBits;
@@ -120,10 +119,10 @@ TEST(CalculateChain, WorksOutTheSupplyVoltage) {
         {"thirteen ЛИВ at 0 m beyond one ЛИВ at 3000 m", 10, Join(Repeat(13, {0, kLiv}), {{3000, kLiv}}),
          kRefused, 0x42116EDA, "36.358253", 138},
         // The product is far beyond a float before it is stored, but the stored V0 fits.
-        {"one ЛИВ, 1 m at 1e39 ohm/km", 1e39L, {{1, kLiv}}, kRefused, 0x7B4097CE, "1e36", 1},
+        {"one ЛИВ, 1 m at 1e39 ohm/km", k1e39, {{1, kLiv}}, kRefused, 0x7B4097CE, "1e36", 1},
         // 30 V is still acceptable, anything above it is not.
         {"one ЛИФ, 50 m at 1000 ohm/km: 30 V", 1000, {{50, kLif}}, kFed, 0x41F00000, "30.0", 1},
-        {"one ЛИФ, 50.00001 m: above 30 V", 1000, {{50.00001L, kLif}}, kRefused, 0x41F00003, "30.000006", 1},
+        {"one ЛИФ, 50.00001 m: above 30 V", 1000, {{k50_00001, kLif}}, kRefused, 0x41F00003, "30.000006", 1},
     };
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,11 +140,11 @@ class FarEndProbe : public ChainSource {
 public:
     FarEndProbe(ChainSource& chain, int probedPass) : chain_(chain), probedPass_(probedPass) {}
 
-    long double Resistance() override {
-        const long double resistance = chain_.Resistance();
-        return ++passes_ == probedPass_ ? 0.0L : resistance;
+    Extended Resistance() override {
+        const Extended resistance = chain_.Resistance();
+        return ++passes_ == probedPass_ ? Extended() : resistance;
     }
-    long double Length(int row) override { return chain_.Length(row); }
+    Extended Length(int row) override { return chain_.Length(row); }
     TSensorKind Kind(int row) override {
         const TSensorKind kind = chain_.Kind(row);
         return passes_ == probedPass_ ? kLif : kind;
@@ -221,7 +220,7 @@ TEST(CalculateChain, StopsAtOnceWhenTheSourceRaises) {
 
 struct FaultCase {
     std::string_view name;
-    long double resistance;
+    Figure resistance;
     Rows rows;
     int failAt;  // a request that would raise a conversion error if it were ever made, or -1
     std::string_view requests;
@@ -229,17 +228,17 @@ struct FaultCase {
 };
 
 TEST(CalculateChain, RaisesArithmeticFaultsWhereTheyArise) {
-    const long double tooLong = 3.5e38L;
+    const Extended tooLong = k3_5e38;
     const FaultCase cases[] = {
         {"a length beyond a float", 10, {{tooLong, kLiv}}, -1, "R L1", "EOverflow: Floating point overflow"},
         {"a resistance whose thousandth is beyond a float",
-         3.5e41L,
+         k3_5e41,
          {{1, kLiv}},
          -1,
          "R",
          "EOverflow: Floating point overflow"},
         {"the voltage at the unit beyond a float",
-         1e39L,
+         k1e39,
          {{1000, kLiv}},
          -1,
          "R L1 K1",
@@ -253,7 +252,7 @@ TEST(CalculateChain, RaisesArithmeticFaultsWhereTheyArise) {
          "R L2",
          "EOverflow: Floating point overflow"},
         {"the voltage at sensor 2 beyond a float, row 1 unreadable",
-         1e39L,
+         k1e39,
          {{1, kLiv}, {1, kLiv}, {1000, kLiv}},
          5,
          "R L3 K3 L2 K2",
@@ -288,18 +287,18 @@ TEST(CalculateChain, RejectsARowCountOutsideOneToAHundred) {
 // longer changes the far-end voltage.
 class RunawaySource : public ChainSource {
 public:
-    long double Resistance() override {
+    Extended Resistance() override {
         if (passes_++ > 0) {
-            farEnd_ = static_cast<float>(static_cast<long double>(farEnd_) + static_cast<long double>(0.1));
+            farEnd_ = (Extended(farEnd_) + Extended(0.1)).ToFloat();
         }
-        return 1000.0L;  // 1 ohm per metre
+        return Extended(1000.0);  // 1 ohm per metre
     }
-    long double Length(int row) override {
+    Extended Length(int row) override {
         if (row == 1) {
-            return 0.0L;
+            return Extended();
         }
-        const float current = static_cast<float>(5.0L / static_cast<long double>(farEnd_));
-        return (1.0L - static_cast<long double>(farEnd_)) / (2.0L * static_cast<long double>(current));
+        const float current = (Extended(5.0) / Extended(farEnd_)).ToFloat();
+        return (Extended(1.0) - Extended(farEnd_)) / (Extended(2.0) * Extended(current));
     }
     TSensorKind Kind(int) override { return kLiv; }
 

@@ -11,12 +11,33 @@
 #include <string>
 #include <string_view>
 
+#include "core/bit_cast.h"
 #include "core/errors.h"
+#include "core/extended.h"
 
 namespace zelta::testing {
 
+// A figure of a table as a field's text converts it: written as a plain number where a double holds it
+// exactly ("10", "0.5"), otherwise as one of the constants below.
+struct Figure {
+    Figure(double figure) : value(figure) {}
+    Figure(Extended figure) : value(figure) {}
+    operator Extended() const { return value; }
+    Extended value;
+};
+
+// Figures a double does not hold, as the conversion of their text gives them: the extended value nearest.
+inline const Extended k3_4028235e41 = Extended::FromBits(0x4088, 0xF9FFFF2F6EEEC334);
+inline const Extended k3_4028236e41 = Extended::FromBits(0x4088, 0xF9FFFFAAB15E6E96);
+inline const Extended k3_5e41 = Extended::FromBits(0x4089, 0x8091D781B6B550C7);
+inline const Extended k1e300 = Extended::FromBits(0x43E3, 0xBF21E44003ACDD2D);
+inline const Extended k1e42 = Extended::FromBits(0x408A, 0xB7ABC627050305AE);
+inline const Extended k1e39 = Extended::FromBits(0x4080, 0xBC143FA4E250EB31);
+inline const Extended k3_5e38 = Extended::FromBits(0x407F, 0x83A7C6269E6BD7D6);
+inline const Extended k50_00001 = Extended::FromBits(0x4004, 0xC800029F16B11C6D);
+
 inline std::uint32_t Bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
+    return zelta::BitCast<std::uint32_t>(value);
 }
 
 inline std::string Describe(float value) {
@@ -49,8 +70,8 @@ inline int SignificantDigits(std::string_view figure) {
 // written to the figure's number of significant digits.
 inline ::testing::AssertionResult IsFloat(float actual, std::uint32_t expectedBits, std::string_view figure) {
     if (Bits(actual) != expectedBits) {
-        return ::testing::AssertionFailure()
-               << "got " << Describe(actual) << ", expected " << Describe(std::bit_cast<float>(expectedBits));
+        return ::testing::AssertionFailure() << "got " << Describe(actual) << ", expected "
+                                             << Describe(zelta::BitCast<float>(expectedBits));
     }
     if (!figure.empty()) {
         char rounded[64];

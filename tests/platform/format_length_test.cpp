@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
-#include <charconv>
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 
+#include "core/bit_cast.h"
 #include "platform/number_text.h"
 #include "tests/platform/comma_locale.h"
 
@@ -18,12 +18,10 @@ const NumberSeparators kCommaBlank{",", " "};
 const NumberSeparators kPointComma{".", ","};
 
 std::string Describe(float value) {
-    std::array<char, 32> hex{};
-    char* hexEnd = std::to_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex).ptr;
-    std::array<char, 16> bits{};
-    char* bitsEnd =
-        std::to_chars(bits.data(), bits.data() + bits.size(), std::bit_cast<std::uint32_t>(value), 16).ptr;
-    return std::string(hex.data(), hexEnd) + " [" + std::string(bits.data(), bitsEnd) + "]";
+    char text[64];
+    std::snprintf(text, sizeof text, "%a [%x]", static_cast<double>(value),
+                  static_cast<unsigned>(BitCast<std::uint32_t>(value)));
+    return text;
 }
 
 struct Shown {
@@ -33,7 +31,7 @@ struct Shown {
 
 // The float written in each row is the value the calculation hands over, not the literal's decimal value:
 // 0.005f is 0.004999999888..., which is why it shows as 0,00.
-constexpr Shown kShown[] = {
+const Shown kShown[] = {
     {0.0f, "0,00"},
     {-0.0f, "0,00"},
     {0.1f, "0,10"},
@@ -91,8 +89,8 @@ constexpr Shown kShown[] = {
     {std::numeric_limits<float>::infinity(), "INF"},
     {-std::numeric_limits<float>::infinity(), "-INF"},
     {std::numeric_limits<float>::quiet_NaN(), "NAN"},
-    {std::bit_cast<float>(0xFFC00000u), "NAN"},
-    {std::bit_cast<float>(0x7F800001u), "NAN"},
+    {BitCast<float>(0xFFC00000u), "NAN"},
+    {BitCast<float>(0x7F800001u), "NAN"},
 };
 
 TEST(FormatLength, RoundsToEightDigitsAndTwoDecimals) {

@@ -6,6 +6,11 @@
 
 namespace zelta {
 
+// The error boxes' own texts: the caption of the box a page shows for input it cannot work with, and the
+// one button of every error box.
+inline constexpr std::string_view kInputErrorCaption = "Error";
+inline constexpr std::string_view kErrorBoxButton = "OK";
+
 // The application's title from the executable's path: the file name without its folder and without
 // everything from its first full stop on, every character after the first in lower case.
 std::string ApplicationTitle(std::string_view executablePath);

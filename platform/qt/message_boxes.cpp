@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/qt/text_qt.h"
 #include "platform/qt/window_frame.h"
+#include "platform/shell_text.h"
 
 namespace zelta::qt {
 
@@ -42,7 +44,7 @@ void RunErrorBox(const QString& caption, const QString& text) {
     ScreenCentredBox box(QMessageBox::Critical, caption, text);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(ToQString(kErrorBoxButton), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
 
@@ -66,7 +68,7 @@ void RunErrorBox(const QString& caption, const QString& text) {
 }  // namespace
 
 void ShowInputError(const QString& text) {
-    RunErrorBox(QStringLiteral("Error"), text);
+    RunErrorBox(ToQString(kInputErrorCaption), text);
 }
 
 void ShowErrorBox(const QString& caption, const QString& text) {

@@ -71,7 +71,15 @@ inline U128 Mul64(std::uint64_t a, std::uint64_t b) {
 
 // (hi:lo) / d with hi < d, so the quotient fits 64 bits; the remainder goes to *remainder.
 inline std::uint64_t Div128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t* remainder) {
-#ifdef __SIZEOF_INT128__
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The integer unit's own 128-by-64 division: the compiler's 128-bit division is a library call that cannot
+    // know the quotient fits, and the quotient is on the way of every division of the calculations.
+    std::uint64_t q = 0;
+    std::uint64_t r = 0;
+    __asm__("divq %[d]" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), [d] "rm"(d) : "cc");
+    *remainder = r;
+    return q;
+#elif defined(__SIZEOF_INT128__)
     const unsigned __int128 n = (static_cast<unsigned __int128>(hi) << 64) | lo;
     const auto q = static_cast<std::uint64_t>(n / d);
     *remainder = lo - q * d;

@@ -386,6 +386,18 @@ inline Bits AddNormal(bool aNegative, Bits a, bool bNegative, Bits b) {
         std::swap(aExponent, bExponent);
     }
     const int apart = aExponent - bExponent;
+    if (aNegative == bNegative && apart < 64) {
+        // Same signs: the sum of the mantissas in one word and what the smaller loses in the other, with no
+        // cancellation to normalise after; a carry out of the top shifts both down by one place.
+        std::uint64_t sum = a.mantissa + (b.mantissa >> apart);
+        std::uint64_t below = (b.mantissa << (63 - apart)) << 1;
+        if (sum < a.mantissa) {
+            below = (sum << 63) | (below >> 1) | (below & 1);
+            sum = (sum >> 1) | kIntegerBit;
+            ++aExponent;
+        }
+        return RoundAndPack(aNegative, aExponent, sum, below);
+    }
     if (apart > 62) {
         return AddFinite(aNegative, a, bNegative, b);
     }

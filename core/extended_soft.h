@@ -71,7 +71,15 @@ inline U128 Mul64(std::uint64_t a, std::uint64_t b) {
 
 // (hi:lo) / d with hi < d, so the quotient fits 64 bits; the remainder goes to *remainder.
 inline std::uint64_t Div128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t* remainder) {
-#ifdef __SIZEOF_INT128__
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The integer unit's own 128-by-64 division: the compiler's 128-bit division is a library call that
+    // cannot know the quotient fits, and the quotient is on the way of every division of the calculations.
+    std::uint64_t q = 0;
+    std::uint64_t r = 0;
+    __asm__("divq %[d]" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), [d] "rm"(d) : "cc");
+    *remainder = r;
+    return q;
+#elif defined(__SIZEOF_INT128__)
     const unsigned __int128 n = (static_cast<unsigned __int128>(hi) << 64) | lo;
     const auto q = static_cast<std::uint64_t>(n / d);
     *remainder = lo - q * d;
@@ -378,6 +386,18 @@ inline Bits AddNormal(bool aNegative, Bits a, bool bNegative, Bits b) {
         std::swap(aExponent, bExponent);
     }
     const int apart = aExponent - bExponent;
+    if (aNegative == bNegative && apart < 64) {
+        // Same signs: the sum of the mantissas in one word and what the smaller loses in the other, with no
+        // cancellation to normalise after; a carry out of the top shifts both down by one place.
+        std::uint64_t sum = a.mantissa + (b.mantissa >> apart);
+        std::uint64_t below = (b.mantissa << (63 - apart)) << 1;
+        if (sum < a.mantissa) {
+            below = (sum << 63) | (below >> 1) | (below & 1);
+            sum = (sum >> 1) | kIntegerBit;
+            ++aExponent;
+        }
+        return RoundAndPack(aNegative, aExponent, sum, below);
+    }
     if (apart > 62) {
         return AddFinite(aNegative, a, bNegative, b);
     }
@@ -435,20 +455,9 @@ inline Bits Subtract(Bits a, Bits b) {
     return AddWithSign(a, !Negative(b), b);
 }
 
-inline Bits Multiply(Bits a, Bits b) {
-    if (IsNormal(a) && IsNormal(b)) {
-        const bool negative = Negative(a) != Negative(b);
-        U128 product = Mul64(a.mantissa, b.mantissa);
-        int exponent = BiasedExponent(a) + BiasedExponent(b) - kBias + 1;
-        if ((product.hi & kIntegerBit) == 0) {
-            product = {(product.hi << 1) | (product.lo >> 63), product.lo << 1};
-            --exponent;
-        }
-        return RoundAndPack(negative, exponent, product.hi, product.lo);
-    }
-    if ((IsZero(a) && IsNormal(b)) || (IsNormal(a) && IsZero(b))) {
-        return Zero(Negative(a) != Negative(b));
-    }
+// The operands Multiply leaves to the general way: zeros against anything but a normal, denormals,
+// infinities, NaNs and invalid encodings. Out of line, so that the common case inlines small.
+[[gnu::noinline]] inline Bits MultiplyRare(Bits a, Bits b) {
     if (IsInvalidEncoding(a) || IsInvalidEncoding(b)) {
         return kDefaultNaN;
     }
@@ -476,47 +485,75 @@ inline Bits Multiply(Bits a, Bits b) {
     return RoundAndPack(negative, exponent, product.hi, product.lo);
 }
 
-inline Bits Divide(Bits a, Bits b) {
+inline Bits Multiply(Bits a, Bits b) {
+    if (IsNormal(a) && IsNormal(b)) {
+        const bool negative = Negative(a) != Negative(b);
+        U128 product = Mul64(a.mantissa, b.mantissa);
+        int exponent = BiasedExponent(a) + BiasedExponent(b) - kBias + 1;
+        if ((product.hi & kIntegerBit) == 0) {
+            product = {(product.hi << 1) | (product.lo >> 63), product.lo << 1};
+            --exponent;
+        }
+        return RoundAndPack(negative, exponent, product.hi, product.lo);
+    }
+    if ((IsZero(a) && IsNormal(b)) || (IsNormal(a) && IsZero(b))) {
+        return Zero(Negative(a) != Negative(b));
+    }
+    return MultiplyRare(a, b);
+}
+
+// The quotient of two normalised operands' mantissas, taken into [2^63, 2^64) by shifting the dividend by 64
+// bits, or by 63 when it is the larger: its 64 bits come from one division, the round bit and whether
+// anything lies below it from the remainder.
+inline Bits DivideMantissas(bool negative, int exponent, std::uint64_t dividend, std::uint64_t divisor) {
+    std::uint64_t remainder = 0;
+    std::uint64_t quotient = 0;
+    if (dividend < divisor) {
+        quotient = Div128(dividend, 0, divisor, &remainder);
+        --exponent;
+    } else {
+        quotient = Div128(dividend >> 1, dividend << 63, divisor, &remainder);
+    }
+    // The remainder is below the divisor; twice it against the divisor tells the first dropped bit.
+    const bool roundBit = remainder >= divisor - remainder;  // 2 * remainder >= divisor, without overflow
+    const bool below = roundBit ? remainder != divisor - remainder : remainder != 0;
+    return RoundAndPack(negative, exponent, quotient,
+                        (roundBit ? std::uint64_t{1} << 63 : 0) | (below ? 1 : 0));
+}
+
+// The operands Divide leaves to the general way: any but two normals. Out of line, so that the common case
+// inlines small.
+[[gnu::noinline]] inline Bits DivideRare(Bits a, Bits b) {
     const bool negative = Negative(a) != Negative(b);
-    if (!IsNormal(a) || !IsNormal(b)) {
-        if (IsInvalidEncoding(a) || IsInvalidEncoding(b)) {
-            return kDefaultNaN;
-        }
-        if (IsNaN(a) || IsNaN(b)) {
-            return PropagateNaN(a, b);
-        }
-        if (IsInfinite(a)) {
-            return IsInfinite(b) ? kDefaultNaN : Infinity(negative);
-        }
-        if (IsInfinite(b)) {
-            return Zero(negative);
-        }
-        if (IsZero(b)) {
-            return IsZero(a) ? kDefaultNaN : Infinity(negative);
-        }
-        if (IsZero(a)) {
-            return Zero(negative);
-        }
+    if (IsInvalidEncoding(a) || IsInvalidEncoding(b)) {
+        return kDefaultNaN;
+    }
+    if (IsNaN(a) || IsNaN(b)) {
+        return PropagateNaN(a, b);
+    }
+    if (IsInfinite(a)) {
+        return IsInfinite(b) ? kDefaultNaN : Infinity(negative);
+    }
+    if (IsInfinite(b)) {
+        return Zero(negative);
+    }
+    if (IsZero(b)) {
+        return IsZero(a) ? kDefaultNaN : Infinity(negative);
+    }
+    if (IsZero(a)) {
+        return Zero(negative);
     }
     const Unpacked x = Normalised(a);
     const Unpacked y = Normalised(b);
-    // The quotient of the mantissas, taken into [2^63, 2^64) by shifting the dividend by 64 bits, or by 63
-    // when it is the larger: its 64 bits come from one division, the round bit and whether anything lies
-    // below it from the remainder.
-    int exponent = x.exponent - y.exponent + kBias;
-    std::uint64_t remainder = 0;
-    std::uint64_t quotient = 0;
-    if (x.mantissa < y.mantissa) {
-        quotient = Div128(x.mantissa, 0, y.mantissa, &remainder);
-        --exponent;
-    } else {
-        quotient = Div128(x.mantissa >> 1, x.mantissa << 63, y.mantissa, &remainder);
+    return DivideMantissas(negative, x.exponent - y.exponent + kBias, x.mantissa, y.mantissa);
+}
+
+inline Bits Divide(Bits a, Bits b) {
+    if (IsNormal(a) && IsNormal(b)) {
+        return DivideMantissas(Negative(a) != Negative(b), BiasedExponent(a) - BiasedExponent(b) + kBias,
+                               a.mantissa, b.mantissa);
     }
-    // The remainder is below the divisor; twice it against the divisor tells the first dropped bit.
-    const bool roundBit = remainder >= y.mantissa - remainder;  // 2 * remainder >= divisor, without overflow
-    const bool below = roundBit ? remainder != y.mantissa - remainder : remainder != 0;
-    return RoundAndPack(negative, exponent, quotient,
-                        (roundBit ? std::uint64_t{1} << 63 : 0) | (below ? 1 : 0));
+    return DivideRare(a, b);
 }
 
 inline Order Compare(Bits a, Bits b) {

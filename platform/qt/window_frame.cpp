@@ -14,6 +14,7 @@ class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* window, std::function<void(const QMargins&)> place)
         : QObject(window), window_(window), place_(std::move(place)) {
+        setObjectName(QString::fromLatin1(kFrameWatchName));
         window->installEventFilter(this);
     }
 

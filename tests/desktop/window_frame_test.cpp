@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/window_frame.h"
 #include "tests/support/gui_test.h"
 #include "ui/form1.h"
 
@@ -43,6 +44,20 @@ TEST(UnderAWindowManager, TheWindowsOuterFrameIsTheDesignedOne) {
     EXPECT_FALSE(frame.isNull());
     EXPECT_EQ(form.size(), designed.size().shrunkBy(frame));
     EXPECT_EQ(form.TabSheet->geometry(), QRect(8, 8, 921, 801));
+}
+
+// A window the system starts maximised keeps that state once the manager's frame becomes known; only a
+// window in its normal state is placed by its designed outer frame.
+TEST(UnderAWindowManager, AMaximisedStartStaysMaximised) {
+    TForm1 form(test::Services());
+    form.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.findChild<QObject*>(QString::fromLatin1(qt::kFrameWatchName)) == nullptr; },
+        kFrameWaitMs));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() == screen; }, kFrameWaitMs))
+        << Describe(form.frameGeometry());
+    EXPECT_TRUE(form.isMaximized());
 }
 
 TEST(UnderAWindowManager, AnErrorBoxIsCentredByItsOuterFrame) {

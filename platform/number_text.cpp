@@ -510,4 +510,34 @@ std::string FormatLength(float metres, const NumberSeparators& separators) {
     return text;
 }
 
+namespace {
+
+// The first UTF-8 character of text; a byte that cannot start a sequence, or a sequence cut short, is
+// taken alone.
+std::string FirstCharacter(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
+    if (length > text.size()) {
+        return std::string(text.substr(0, 1));
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            return std::string(text.substr(0, 1));
+        }
+    }
+    return std::string(text.substr(0, length));
+}
+
+}  // namespace
+
+NumberSeparators SeparatorsFrom(std::string_view decimalSetting, std::string_view thousandsSetting) {
+    NumberSeparators separators;
+    separators.decimal = decimalSetting.empty() ? "." : FirstCharacter(decimalSetting);
+    separators.thousands = FirstCharacter(thousandsSetting);
+    return separators;
+}
+
 }  // namespace zelta

@@ -27,6 +27,11 @@ struct NumberSeparators {
     std::string thousands = ",";
 };
 
+// The separators a locale's settings give, as every front end reads them: the first character (one UTF-8
+// sequence) of each setting; a full stop when the decimal setting is empty, no thousands character when that
+// setting is empty. A malformed leading byte counts as one character of its own.
+NumberSeparators SeparatorsFrom(std::string_view decimalSetting, std::string_view thousandsSetting);
+
 // The fixed number format of a length: at most 8 significant digits and at most 2 decimals, whichever leaves
 // fewer, rounded on the value's decimal expansion to 18 significant digits (itself correctly rounded from the
 // exact value, a tie to the even digit) with a 5 at the cut rounded away from zero; the

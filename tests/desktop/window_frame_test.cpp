@@ -65,9 +65,15 @@ TEST(UnderAWindowManager, AnErrorBoxIsCentredByItsOuterFrame) {
     QRect outer;
     QMargins frame;
     bool centred = false;
-    QTimer::singleShot(0, [&] {
+    // Polled until the box is up, so it is always read and closed: no box is left open.
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+        if (!box) {
+            return;
+        }
+        poll.stop();
         // Centred within a pixel: an odd difference of sizes has no middle pixel.
         centred = QTest::qWaitFor(
             [&] {
@@ -79,6 +85,7 @@ TEST(UnderAWindowManager, AnErrorBoxIsCentredByItsOuterFrame) {
         frame = FrameOf(*box);
         box->done(0);
     });
+    poll.start();
     qt::ShowInputError(QStringLiteral("Ошибка ввода данных"));
     EXPECT_TRUE(centred) << Describe(outer) << " on a screen of " << Describe(screen);
     EXPECT_GT(frame.top(), frame.bottom());  // a caption bar: the frame is not the same all round

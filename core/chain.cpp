@@ -73,6 +73,7 @@ Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd, ChainDetails* 
     if constexpr (kRecord) {
         details->farEndVoltage = farEnd;
         details->current = current;
+        details->supplyVoltage = node[0];
         ++details->passes;
     }
     return {current, node[0]};

@@ -67,6 +67,7 @@ struct StarDetails {
     float farEndVoltage = 0.0f;  // V at the junction, after any stepping
     float current = 0.0f;        // A in the cable at that voltage
     int steps = 0;               // 1 V steps of the far-end voltage
+    float length = 0.0f;         // m, the longest cable; 0 for the power refusal
 };
 // Asking for the details changes neither the arithmetic nor the result.
 StarResult CalculateStar(const StarInput& input, StarDetails* details = nullptr);
@@ -96,6 +97,7 @@ struct ChainDetails {
     std::vector<ChainRowDetails> rows;  // rows[k - 1] for row k
     float farEndVoltage = 0.0f;         // V given to the farthest sensor in the last pass
     float current = 0.0f;               // A drawn from the unit
+    float supplyVoltage = 0.0f;         // V0 at the unit
     int passes = 0;
 };
 // 1 <= rowCount <= MaxChainRows. In every pass the source is asked for the resistance, then for rows

@@ -54,13 +54,13 @@ StarResult CalculateStar(const StarInput& input, StarDetails* details) {
     float length = LongestCable(NominalSupplyVoltage, farEnd, current, ohmPerMetre);
 
     int steps = 0;
-    const auto handOut = [&] {
+    const auto handOut = [&](float foundLength) {
         if (details != nullptr) {
-            *details = {power, farEnd, current, steps};
+            *details = {power, farEnd, current, steps, foundLength};
         }
     };
     if (power > PowerLimit) {
-        handOut();
+        handOut(0.0f);
         return {TStarVerdict::srPowerExceeded, 0.0f};
     }
 
@@ -74,7 +74,7 @@ StarResult CalculateStar(const StarInput& input, StarDetails* details) {
         } while (current > CurrentLimit);
         length = LongestCable(SupplyVoltage, farEnd, current, ohmPerMetre);
     }
-    handOut();
+    handOut(length);
     return {TStarVerdict::srLengthFound, length};
 }
 

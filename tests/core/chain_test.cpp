@@ -143,6 +143,7 @@ TEST(CalculateChain, WorksOutTheSupplyVoltage) {
         ASSERT_EQ(details.rows.size(), c.rows.size());
         EXPECT_EQ(Bits(details.current), Bits(details.rows.front().segmentCurrent));
         EXPECT_EQ(Bits(details.farEndVoltage), Bits(details.rows.back().voltage));
+        EXPECT_EQ(Bits(details.supplyVoltage), Bits(withDetails.supplyVoltage));
     }
 }
 

@@ -177,6 +177,7 @@ TEST(CalculateStar, HandsOutTheFiguresTheVerdictRestsOn) {
         EXPECT_TRUE(IsFloat(details.farEndVoltage, c.farEndBits, ""));
         EXPECT_TRUE(IsFloat(details.current, c.currentBits, c.current));
         EXPECT_EQ(details.steps, c.steps);
+        EXPECT_EQ(Bits(details.length), Bits(bare.length));
     }
 }
 

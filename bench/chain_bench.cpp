@@ -120,8 +120,23 @@ void BM_LongestChainTightX87Loop(benchmark::State& state) {
 BENCHMARK(BM_LongestChainTightX87Loop)->Name("LongestChain/TightX87Loop")->Unit(benchmark::kMillisecond);
 #endif
 
+// The same with the last pass's figures handed out, as the command line's details ask for them.
+void BM_LongestChainWithDetails(benchmark::State& state) {
+    StoredSource source;
+    zelta::ChainDetails details;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zelta::CalculateChain(kRows, source, &details));
+    }
+    if (details.passes != kPasses) {
+        state.SkipWithError("the chain no longer takes 2401 passes");
+    }
+}
+
 BENCHMARK(BM_LongestChain<StoredSource>)->Name("LongestChain/StoredInputs")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongestChain<TextSource>)->Name("LongestChain/TextInputs")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongestChainWithDetails)
+    ->Name("LongestChain/StoredInputsWithDetails")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // sensor k; sensor N is the farthest from the unit.
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 
 #include "core/arithmetic.h"
@@ -28,8 +29,10 @@ struct Pass {
 
 // Works the chain back from the farthest sensor, which is given farEnd volts, to the unit. The source is
 // asked for the resistance first, then for each row from the farthest inwards just before that row is worked
-// out, so a fault at a node is reported before any input of a row nearer the unit is read.
-Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd) {
+// out, so a fault at a node is reported before any input of a row nearer the unit is read. With kRecord the
+// pass also writes what it stores into details; without it the pass is the bare calculation.
+template <bool kRecord>
+Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd, ChainDetails* details) {
     std::array<float, MaxChainRows + 1> node{};     // V; node[0] at the unit, node[k] at sensor k
     std::array<float, MaxChainRows + 1> segment{};  // m; segment[k] leads to sensor k
     float current = 0.0f;                           // A in the line beyond the node being worked out
@@ -38,34 +41,49 @@ Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd) {
     const float ohmPerMetre = StoreFloat(source.Resistance() * ResistanceScale);
     for (int k = rowCount; k >= 1; --k) {
         segment[k] = StoreFloat(source.Length(k));
-        const float power = RatedPower(source.Kind(k));
+        const TSensorKind kind = source.Kind(k);
+        const float power = RatedPower(kind);
         if (k == rowCount) {
             // The farthest sensor's current goes straight into the line.
             node[k] = farEnd;
             current = StoreFloat(Divide(Wide(power), Wide(farEnd)));
         } else {
             current = StoreFloat(Wide(current) + Wide(sensorCurrent));
+            if constexpr (kRecord) {
+                details->rows[static_cast<std::size_t>(k)].segmentCurrent = current;  // segment k + 1
+            }
             node[k] = NearEndVoltage(ohmPerMetre, segment[k + 1], current, node[k + 1]);
             sensorCurrent = StoreFloat(Divide(Wide(power), Wide(node[k])));
+        }
+        if constexpr (kRecord) {
+            ChainRowDetails& row = details->rows[static_cast<std::size_t>(k - 1)];
+            row.length = segment[k];
+            row.kind = kind;
+            row.voltage = node[k];
+            row.sensorCurrent = k == rowCount ? current : sensorCurrent;
         }
         if (k == 1) {
             current = StoreFloat(Wide(current) + Wide(sensorCurrent));
             node[0] = NearEndVoltage(ohmPerMetre, segment[1], current, node[1]);
+            if constexpr (kRecord) {
+                details->rows[0].segmentCurrent = current;
+            }
         }
+    }
+    if constexpr (kRecord) {
+        details->farEndVoltage = farEnd;
+        details->current = current;
+        details->supplyVoltage = node[0];
+        ++details->passes;
     }
     return {current, node[0]};
 }
 
-}  // namespace
-
-ChainResult CalculateChain(int rowCount, ChainSource& source) {
-    // The working arrays hold MaxChainRows segments; an empty chain has no verdict.
-    if (rowCount < 1 || rowCount > MaxChainRows) {
-        throw std::out_of_range("chain row count out of range");
-    }
+template <bool kRecord>
+ChainResult WorkOutChain(int rowCount, ChainSource& source, ChainDetails* details) {
     float farEnd = FarEndVoltage;
     for (;;) {
-        const Pass pass = WorkOutPass(rowCount, source, farEnd);
+        const Pass pass = WorkOutPass<kRecord>(rowCount, source, farEnd, details);
         if (pass.lineCurrent <= CurrentLimit) {
             const bool tooHigh = pass.supplyVoltage > NominalSupplyVoltage;
             return {tooHigh ? TChainVerdict::crNotAcceptable : TChainVerdict::crAcceptable,
@@ -81,6 +99,21 @@ ChainResult CalculateChain(int rowCount, ChainSource& source) {
         }
         farEnd = raised;
     }
+}
+
+}  // namespace
+
+ChainResult CalculateChain(int rowCount, ChainSource& source, ChainDetails* details) {
+    // The working arrays hold MaxChainRows segments; an empty chain has no verdict.
+    if (rowCount < 1 || rowCount > MaxChainRows) {
+        throw std::out_of_range("chain row count out of range");
+    }
+    if (details == nullptr) {
+        return WorkOutChain<false>(rowCount, source, nullptr);
+    }
+    *details = {};
+    details->rows.resize(static_cast<std::size_t>(rowCount));
+    return WorkOutChain<true>(rowCount, source, details);
 }
 
 }  // namespace zelta

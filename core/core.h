@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/extended.h"
@@ -34,14 +35,15 @@ int LargestCount(TSensorKind kind);            // largest count offered on the s
 std::optional<TSensorKind> SensorKindByListName(std::string_view listName);
 
 // Electrical constants.
-inline constexpr float FarEndVoltage = 10.0f;         // V at the sensors when a calculation starts
-inline constexpr float CurrentLimit = 2.0f;           // A; only a current strictly above it is too high
-inline constexpr float PowerLimit = 60.0f;            // W; only a star total strictly above it is refused
-inline constexpr float NominalSupplyVoltage = 30.0f;  // V; star length without stepping, chain verdict threshold
-inline constexpr float SupplyVoltage = 30.1f;         // V; star length after stepping (30.1000003814697265625)
-inline constexpr float StarVoltageStep = 1.0f;        // V per star step
-inline constexpr double ChainVoltageStep = 0.1;       // V per chain step: the double nearest 0.1
-inline constexpr float ConductorFactor = 2.0f;        // out and back
+inline constexpr float FarEndVoltage = 10.0f;  // V at the sensors when a calculation starts
+inline constexpr float CurrentLimit = 2.0f;    // A; only a current strictly above it is too high
+inline constexpr float PowerLimit = 60.0f;     // W; only a star total strictly above it is refused
+inline constexpr float NominalSupplyVoltage =
+    30.0f;                                       // V; star length without stepping, chain verdict threshold
+inline constexpr float SupplyVoltage = 30.1f;    // V; star length after stepping (30.1000003814697265625)
+inline constexpr float StarVoltageStep = 1.0f;   // V per star step
+inline constexpr double ChainVoltageStep = 0.1;  // V per chain step: the double nearest 0.1
+inline constexpr float ConductorFactor = 2.0f;   // out and back
 
 // Ohm per km to ohm per metre: the extended nearest 0.001, 0x8.3126e978d4fdf3bp-13.
 inline const Extended ResistanceScale = Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B);
@@ -58,7 +60,17 @@ struct StarResult {
     TStarVerdict verdict;
     float length;  // metres; meaningful for srLengthFound only
 };
-StarResult CalculateStar(const StarInput& input);
+// What the star calculation stored last, for a caller that shows more than the verdict: the values as they
+// stood when the verdict was reached. Left untouched when no sensor is counted or an error is raised.
+struct StarDetails {
+    float power = 0.0f;          // W, the sensors' total
+    float farEndVoltage = 0.0f;  // V at the junction, after any stepping
+    float current = 0.0f;        // A in the cable at that voltage
+    int steps = 0;               // 1 V steps of the far-end voltage
+    float length = 0.0f;         // m, the longest cable; 0 for the power refusal
+};
+// Asking for the details changes neither the arithmetic nor the result.
+StarResult CalculateStar(const StarInput& input, StarDetails* details = nullptr);
 
 // Chain layout: sensors strung one after another, row 1 next to the unit.
 class ChainSource {  // the page converts its texts on every request
@@ -73,9 +85,26 @@ struct ChainResult {
     TChainVerdict verdict;
     float supplyVoltage;  // V0, the voltage the unit would have to supply
 };
+// What the last pass of a chain calculation stored, row 1 next to the unit.
+struct ChainRowDetails {
+    float length = 0.0f;          // m, the segment leading to the sensor
+    TSensorKind kind{};           // as the source gave it
+    float voltage = 0.0f;         // V at the sensor's terminals
+    float sensorCurrent = 0.0f;   // A the sensor draws at that voltage
+    float segmentCurrent = 0.0f;  // A in the segment leading to it: this sensor's and every one beyond
+};
+struct ChainDetails {
+    std::vector<ChainRowDetails> rows;  // rows[k - 1] for row k
+    float farEndVoltage = 0.0f;         // V given to the farthest sensor in the last pass
+    float current = 0.0f;               // A drawn from the unit
+    float supplyVoltage = 0.0f;         // V0 at the unit
+    int passes = 0;
+};
 // 1 <= rowCount <= MaxChainRows. In every pass the source is asked for the resistance, then for rows
 // rowCount down to 1 the length and then the kind, each just before that row is worked out; an error raised
-// by the source ends the calculation at once and passes unchanged.
-ChainResult CalculateChain(int rowCount, ChainSource& source);
+// by the source ends the calculation at once and passes unchanged. Details, when asked for, are filled in
+// every pass and so end as the last pass stored them; asking for them changes neither the requests nor the
+// result. When an error ends the calculation they are incomplete.
+ChainResult CalculateChain(int rowCount, ChainSource& source, ChainDetails* details = nullptr);
 
 }  // namespace zelta

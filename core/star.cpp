@@ -21,7 +21,7 @@ float LongestCable(float supply, float farEnd, float current, float ohmPerMetre)
 
 }  // namespace
 
-StarResult CalculateStar(const StarInput& input) {
+StarResult CalculateStar(const StarInput& input, StarDetails* details) {
     // The counts are working quantities like any other: stored as floats before they are used.
     std::array<float, 4> counts{};
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -53,7 +53,14 @@ StarResult CalculateStar(const StarInput& input) {
     // Worked out before the power test: a resistance of 0 is a division by zero even for a refused selection.
     float length = LongestCable(NominalSupplyVoltage, farEnd, current, ohmPerMetre);
 
+    int steps = 0;
+    const auto handOut = [&](float foundLength) {
+        if (details != nullptr) {
+            *details = {power, farEnd, current, steps, foundLength};
+        }
+    };
     if (power > PowerLimit) {
+        handOut(0.0f);
         return {TStarVerdict::srPowerExceeded, 0.0f};
     }
 
@@ -63,9 +70,11 @@ StarResult CalculateStar(const StarInput& input) {
         do {
             farEnd = StoreFloat(Wide(farEnd) + Wide(StarVoltageStep));
             current = StoreFloat(Divide(Wide(power), Wide(farEnd)));
+            ++steps;
         } while (current > CurrentLimit);
         length = LongestCable(SupplyVoltage, farEnd, current, ohmPerMetre);
     }
+    handOut(length);
     return {TStarVerdict::srLengthFound, length};
 }
 

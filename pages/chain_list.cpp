@@ -116,14 +116,15 @@ ChainChange ChainList::Remove() {
     return change;
 }
 
-Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSeparators& separators) const {
+Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSeparators& separators,
+                             ChainDetails* details) const {
     if (N() <= 0) {
         return {OutcomeKind::kInputError, std::string(kInputErrorText)};
     }
     ListSource source(rows_, resistanceText, separators);
     TChainVerdict verdict{};
     try {
-        verdict = CalculateChain(N(), source).verdict;
+        verdict = CalculateChain(N(), source, details).verdict;
     } catch (const NegativeInput&) {
         return {OutcomeKind::kInputError, std::string(kInputErrorText)};
     }

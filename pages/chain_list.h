@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/core.h"
 #include "pages/outcome.h"
 #include "platform/number_text.h"
 
@@ -60,7 +61,9 @@ public:
     // up once, when the calculation first asks for it, and given again in later passes. The first text that
     // fails, in the order the calculation asks, raises its conversion error; arithmetic errors pass through.
     // A negative resistance or length, met in that same order, ends the calculation with the input error.
-    Outcome Calculate(std::string_view resistanceText, const NumberSeparators& separators) const;
+    // Details, when asked for, receive what the chain calculation's last pass stored.
+    Outcome Calculate(std::string_view resistanceText, const NumberSeparators& separators,
+                      ChainDetails* details = nullptr) const;
 
 private:
     std::vector<ChainRow> rows_;

@@ -32,7 +32,7 @@ std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const Co
 }
 
 Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
-                          const NumberSeparators& separators) {
+                          const NumberSeparators& separators, StarDetails* details) {
     StarInput input{};
     for (std::size_t kind = 0; kind < kCountSelectors; ++kind) {
         input.counts[kind] = ToNumber(counts[kind], separators);
@@ -43,7 +43,7 @@ Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
         return {OutcomeKind::kInputError, std::string(kInputErrorText)};
     }
 
-    const StarResult result = CalculateStar(input);
+    const StarResult result = CalculateStar(input, details);
     switch (result.verdict) {
         case TStarVerdict::srNoSensors:
             return {OutcomeKind::kInputError, std::string(kInputErrorText)};

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/core.h"
 #include "pages/outcome.h"
 #include "platform/number_text.h"
 
@@ -23,8 +24,8 @@ std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const Co
 // The calculate button: the counts converted in catalogue order, then the resistance (so an empty field
 // reports its conversion error even with no sensor counted), then the star calculation. A negative
 // resistance is the input error, once all texts have converted. Errors of the conversion and of the
-// arithmetic pass through unchanged.
+// arithmetic pass through unchanged. Details, when asked for, receive what the star calculation stored.
 Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
-                          const NumberSeparators& separators);
+                          const NumberSeparators& separators, StarDetails* details = nullptr);
 
 }  // namespace zelta::pages

@@ -131,6 +131,74 @@ TEST(CalculateChain, WorksOutTheSupplyVoltage) {
         EXPECT_EQ(result.verdict, c.verdict);
         EXPECT_TRUE(IsFloat(result.supplyVoltage, c.supplyBits, c.supply));
         EXPECT_EQ(source.Passes(), c.passes);
+
+        // Asking for the details changes neither the result nor a single request.
+        RowSource detailed(c.resistance, c.rows);
+        ChainDetails details;
+        const ChainResult withDetails = CalculateChain(detailed.RowCount(), detailed, &details);
+        EXPECT_EQ(withDetails.verdict, c.verdict);
+        EXPECT_TRUE(IsFloat(withDetails.supplyVoltage, c.supplyBits, ""));
+        EXPECT_EQ(detailed.Requests(), source.Requests());
+        EXPECT_EQ(details.passes, c.passes);
+        ASSERT_EQ(details.rows.size(), c.rows.size());
+        EXPECT_EQ(Bits(details.current), Bits(details.rows.front().segmentCurrent));
+        EXPECT_EQ(Bits(details.farEndVoltage), Bits(details.rows.back().voltage));
+        EXPECT_EQ(Bits(details.supplyVoltage), Bits(withDetails.supplyVoltage));
+    }
+}
+
+struct DetailRow {
+    std::uint32_t voltageBits, sensorCurrentBits, segmentCurrentBits;
+};
+
+// The last pass's stored node voltages and currents, row 1 next to the unit: each segment carries its own
+// sensor's current and every one beyond it.
+TEST(CalculateChain, HandsOutWhatTheLastPassStored) {
+    struct Case {
+        std::string_view name;
+        Rows rows;
+        std::vector<DetailRow> expected;
+        std::uint32_t farEndBits, currentBits;
+        int passes;
+    } const cases[] = {
+        {"one ЛИР, 100 m", {{100, kLir}}, {{0x41200000, 0x3E99999A, 0x3E99999A}}, 0x41200000, 0x3E99999A, 1},
+        // 10.6 V at sensor 1, which draws 3 / 10.6 = 0.28301886 A; 0.5830189 A leave the unit.
+        {"two ЛИР, 100 m each",
+         Repeat(2, {100, kLir}),
+         {{0x4129999A, 0x3E90E7D9, 0x3F1540BA}, {0x41200000, 0x3E99999A, 0x3E99999A}},
+         0x41200000,
+         0x3F1540BA,
+         1},
+        // On segments of 0 m every node sits at the far-end voltage of the last of 26 passes.
+        {"five ЛИВ, 0 m",
+         Repeat(5, {0, kLiv}),
+         {{0x4148000A, 0x3ECCCCC3, 0x3FFFFFF4},
+          {0x4148000A, 0x3ECCCCC3, 0x3FCCCCC3},
+          {0x4148000A, 0x3ECCCCC3, 0x3F999992},
+          {0x4148000A, 0x3ECCCCC3, 0x3F4CCCC3},
+          {0x4148000A, 0x3ECCCCC3, 0x3ECCCCC3}},
+         0x4148000A,
+         0x3FFFFFF4,
+         26},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowSource source(10, c.rows);
+        ChainDetails details;
+        CalculateChain(source.RowCount(), source, &details);
+        ASSERT_EQ(details.rows.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_TRUE(IsFloat(details.rows[i].length,
+                                Bits(static_cast<float>(c.rows[i].length.value.ToDouble())), ""));
+            EXPECT_EQ(details.rows[i].kind, c.rows[i].kind);
+            EXPECT_TRUE(IsFloat(details.rows[i].voltage, c.expected[i].voltageBits, ""));
+            EXPECT_TRUE(IsFloat(details.rows[i].sensorCurrent, c.expected[i].sensorCurrentBits, ""));
+            EXPECT_TRUE(IsFloat(details.rows[i].segmentCurrent, c.expected[i].segmentCurrentBits, ""));
+        }
+        EXPECT_TRUE(IsFloat(details.farEndVoltage, c.farEndBits, ""));
+        EXPECT_TRUE(IsFloat(details.current, c.currentBits, ""));
+        EXPECT_EQ(details.passes, c.passes);
     }
 }
 

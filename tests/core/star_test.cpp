@@ -110,5 +110,76 @@ TEST(CalculateStar, RaisesArithmeticFaults) {
     }
 }
 
+struct DetailsCase {
+    std::string_view name;
+    Counts counts;
+    TStarVerdict verdict;
+    std::uint32_t powerBits, farEndBits, currentBits;
+    std::string_view current;
+    int steps;
+};
+
+// The figures handed out are those the verdict rests on, and asking for them changes nothing.
+TEST(CalculateStar, HandsOutTheFiguresTheVerdictRestsOn) {
+    const DetailsCase cases[] = {
+        {"one ЛИР: no stepping",
+         {1, 0, 0, 0},
+         TStarVerdict::srLengthFound,
+         0x40400000,
+         0x41200000,
+         0x3E99999A,
+         "0.3",
+         0},
+        {"ten ЛИФ: exactly 2 A, no stepping",
+         {0, 10, 0, 0},
+         TStarVerdict::srLengthFound,
+         0x41A00000,
+         0x41200000,
+         0x40000000,
+         "2.0",
+         0},
+        {"seven ЛИР: one step",
+         {7, 0, 0, 0},
+         TStarVerdict::srLengthFound,
+         0x41A80000,
+         0x41300000,
+         0x3FF45D17,
+         "1.9090909",
+         1},
+        {"sixteen ЛИЗ: fourteen steps",
+         {0, 0, 0, 16},
+         TStarVerdict::srLengthFound,
+         0x42400000,
+         0x41C00000,
+         0x40000000,
+         "2.0",
+         14},
+        {"twenty ЛИР: twenty steps to 30 V",
+         {20, 0, 0, 0},
+         TStarVerdict::srLengthFound,
+         0x42700000,
+         0x41F00000,
+         0x40000000,
+         "2.0",
+         20},
+        // Refused at 10 V, before any step.
+        {"62 W", {20, 1, 0, 0}, TStarVerdict::srPowerExceeded, 0x42780000, 0x41200000, 0x40C66666, "6.2", 0},
+    };
+    for (const DetailsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StarDetails details;
+        const StarResult result = CalculateStar(Input(c.counts, Extended(10.0)), &details);
+        const StarResult bare = CalculateStar(Input(c.counts, Extended(10.0)));
+        EXPECT_EQ(result.verdict, c.verdict);
+        EXPECT_EQ(bare.verdict, c.verdict);
+        EXPECT_EQ(Bits(result.length), Bits(bare.length));
+        EXPECT_TRUE(IsFloat(details.power, c.powerBits, ""));
+        EXPECT_TRUE(IsFloat(details.farEndVoltage, c.farEndBits, ""));
+        EXPECT_TRUE(IsFloat(details.current, c.currentBits, c.current));
+        EXPECT_EQ(details.steps, c.steps);
+        EXPECT_EQ(Bits(details.length), Bits(bare.length));
+    }
+}
+
 }  // namespace
 }  // namespace zelta

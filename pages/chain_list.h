@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/core.h"
 #include "pages/outcome.h"
 #include "platform/number_text.h"
 
@@ -61,6 +62,11 @@ public:
     // fails, in the order the calculation asks, raises its conversion error; arithmetic errors pass through.
     // A negative resistance or length, met in that same order, ends the calculation with the input error.
     Outcome Calculate(std::string_view resistanceText, const NumberSeparators& separators) const;
+
+    // The chain calculation behind Calculate, before it is put into words: the verdict and the supply
+    // voltage, or no answer where Calculate gives the input error.
+    std::optional<ChainResult> Result(std::string_view resistanceText,
+                                      const NumberSeparators& separators) const;
 
 private:
     std::vector<ChainRow> rows_;

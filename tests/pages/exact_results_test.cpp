@@ -9,7 +9,7 @@
 namespace zelta::test {
 namespace {
 
-TEST(ExactResults, TheNativeBuildAnswersEveryCaseOfTheTableToTheBit) {
+TEST(ExactResults, ThisBuildAnswersEveryCaseOfTheTableToTheBit) {
     const auto cases = ParseTable(kExactResultsTable);
     ASSERT_FALSE(cases.empty());
     for (const auto& [input, expected] : cases) {

@@ -9,14 +9,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <exception>
-#include <new>
 #include <string>
 #include <vector>
 
-#include "core/bit_cast.h"
 #include "core/core.h"
 #include "core/errors.h"
 #include "pages/chain_list.h"
@@ -237,22 +233,10 @@ val SelectorsToReset(int changed, const val& counts) {
     });
 }
 
-const char* OutcomeKindName(pages::OutcomeKind kind) {
-    switch (kind) {
-        case pages::OutcomeKind::kResult:
-            return "result";
-        case pages::OutcomeKind::kRefusal:
-            return "refusal";
-        case pages::OutcomeKind::kInputError:
-            return "inputError";
-    }
-    return "";
-}
-
 // A page's outcome; a refusal carries the colour of its line.
 val OutcomeData(const pages::Outcome& outcome) {
     val data = val::object();
-    data.set("kind", std::string(OutcomeKindName(outcome.kind)));
+    data.set("kind", std::string(pages::OutcomeKindName(outcome.kind)));
     data.set("text", outcome.text);
     if (outcome.kind == pages::OutcomeKind::kRefusal) {
         const pages::Rgb red = pages::kRefusalColour;
@@ -260,13 +244,6 @@ val OutcomeData(const pages::Outcome& outcome) {
                                std::to_string(red.blue) + ")");
     }
     return data;
-}
-
-// A 32-bit quantity's bits, as eight hexadecimal digits: what the results are compared by.
-std::string Bits(float value) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(BitCast<std::uint32_t>(value)));
-    return text;
 }
 
 val CalculateStarPage(const val& counts, const std::string& resistance, const std::string& decimal,
@@ -288,7 +265,7 @@ val StarPageResult(const val& counts, const std::string& resistance, const std::
         val data = val::object();
         if (result) {
             data.set("verdict", static_cast<int>(result->verdict));
-            data.set("lengthBits", Bits(result->length));
+            data.set("lengthBits", pages::FloatBits(result->length));
         }
         return data;
     });
@@ -332,7 +309,7 @@ public:
             val data = val::object();
             if (result) {
                 data.set("verdict", static_cast<int>(result->verdict));
-                data.set("supplyVoltageBits", Bits(result->supplyVoltage));
+                data.set("supplyVoltageBits", pages::FloatBits(result->supplyVoltage));
             }
             return data;
         });

@@ -4,19 +4,16 @@
 // tab-separated: the calculation (star, chain); the decimal separator; the thousands separator ("space",
 // "none" or the character); the inputs (star: the four counts in catalogue order, blank-separated; chain: the
 // rows from 1 up, "length:kind" separated by ";", "k*length:kind" for k equal rows); the resistance text;
-// then what comes of it: the outcome (result, refusal, input-error, error), the bits of the 32-bit figure
+// then what comes of it: the outcome (result, refusal, inputError, error), the bits of the 32-bit figure
 // behind it (star: the length, chain: the supply voltage; "-" where there is none) and the text (the result
 // line, the box's text, or the error's message).
 
-#include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/bit_cast.h"
 #include "core/errors.h"
 #include "pages/chain_list.h"
 #include "pages/star_page.h"
@@ -45,30 +42,12 @@ inline std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
-inline std::string Bits(float value) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(BitCast<std::uint32_t>(value)));
-    return text;
-}
-
 inline NumberSeparators SeparatorsOf(const ExactCase& c) {
     const std::string thousands = c.thousands == "space" ? " " : c.thousands == "none" ? "" : c.thousands;
     return {c.decimal, thousands};
 }
 
-inline const char* OutcomeName(pages::OutcomeKind kind) {
-    switch (kind) {
-        case pages::OutcomeKind::kResult:
-            return "result";
-        case pages::OutcomeKind::kRefusal:
-            return "refusal";
-        case pages::OutcomeKind::kInputError:
-            return "input-error";
-    }
-    return "";
-}
-
-// What the native build answers to a case.
+// What this build answers to a case.
 inline ExactAnswer Answer(const ExactCase& c) {
     const NumberSeparators separators = SeparatorsOf(c);
     try {
@@ -78,7 +57,8 @@ inline ExactAnswer Answer(const ExactCase& c) {
             const pages::Outcome outcome = pages::CalculateStarPage(texts, c.resistance, separators);
             const auto result = pages::StarPageResult(texts, c.resistance, separators);
             const bool found = result && result->verdict == TStarVerdict::srLengthFound;
-            return {OutcomeName(outcome.kind), found ? Bits(result->length) : "-", outcome.text};
+            return {std::string(pages::OutcomeKindName(outcome.kind)),
+                    found ? pages::FloatBits(result->length) : "-", outcome.text};
         }
         pages::ChainList list;
         for (const std::string& row : Split(c.inputs, ';')) {
@@ -92,7 +72,8 @@ inline ExactAnswer Answer(const ExactCase& c) {
         }
         const pages::Outcome outcome = list.Calculate(c.resistance, separators);
         const auto result = list.Result(c.resistance, separators);
-        return {OutcomeName(outcome.kind), result ? Bits(result->supplyVoltage) : "-", outcome.text};
+        return {std::string(pages::OutcomeKindName(outcome.kind)),
+                result ? pages::FloatBits(result->supplyVoltage) : "-", outcome.text};
     } catch (const Exception& error) {
         return {"error", "-", error.Message()};
     }

@@ -41,7 +41,6 @@ test('the WebAssembly module gives every case of the table, texts and bits', asy
     try {
         const answers = await page.evaluate(async (all) => {
             const rules = await (await import('./rules.mjs')).default();
-            const kindNames = { result: 'result', refusal: 'refusal', inputError: 'input-error' };
             const lengthFound = 2; // the star verdict with a length
             return all.map((c) => {
                 const failed = (value) => (value && value.error ? value.error : null);
@@ -53,7 +52,7 @@ test('the WebAssembly module gives every case of the table, texts and bits', asy
                     }
                     const result = rules.starPageResult(counts, c.resistance, c.decimal, c.thousands);
                     const bits = result.verdict === lengthFound ? result.lengthBits : '-';
-                    return { outcome: kindNames[outcome.kind], bits, text: outcome.text };
+                    return { outcome: outcome.kind, bits, text: outcome.text };
                 }
                 const chain = new rules.ChainPage();
                 try {
@@ -70,7 +69,7 @@ test('the WebAssembly module gives every case of the table, texts and bits', asy
                     }
                     const result = chain.result(c.resistance, c.decimal, c.thousands);
                     const bits = result.supplyVoltageBits ?? '-';
-                    return { outcome: kindNames[outcome.kind], bits, text: outcome.text };
+                    return { outcome: outcome.kind, bits, text: outcome.text };
                 } finally {
                     chain.delete();
                 }

@@ -207,7 +207,9 @@ export function buildPage(doc, rules) {
         }
         if (index > 0) {
             row.setAttribute('aria-selected', 'false');
-            row.addEventListener('mousedown', () => setCurrentRow(gridElement, index));
+            row.addEventListener('mousedown', (event) =>
+                setCurrentRow(gridElement, [...gridRows(gridElement)].indexOf(row), true, event.shiftKey),
+            );
         }
         gridElement.append(row);
         return row;
@@ -228,19 +230,30 @@ export function buildPage(doc, rules) {
             setCurrentRow(gridElement, count - 1);
         }
     }
-    // The current row is shown whole, the grid scrolled by the least number of whole rows that shows it.
-    function setCurrentRow(gridElement, index) {
+    // The current row, and the row a range selection started from. Setting the row that is already current
+    // by the program does nothing; another becomes current, selected whole (with the rows back to the anchor
+    // when the user extends the range), and is shown whole, the grid scrolled by the least number of whole rows
+    // that shows it. The user's key or click on the current row makes it the only row selected.
+    let anchorRow = 0;
+    function setCurrentRow(gridElement, index, byUser = false, extend = false) {
         const rows = gridRows(gridElement);
-        if (index === currentRow || index < 1 || index >= rows.length) {
+        if ((index === currentRow && !byUser) || index < 1 || index >= rows.length) {
             return;
         }
-        if (rows[currentRow]) {
-            rows[currentRow].setAttribute('aria-selected', 'false');
+        if (!extend) {
+            anchorRow = index;
+        }
+        const first = Math.min(anchorRow, index);
+        const last = Math.max(anchorRow, index);
+        for (let i = 1; i < rows.length; ++i) {
+            rows[i].setAttribute('aria-selected', String(i >= first && i <= last));
         }
         currentRow = index;
         const row = rows[index];
-        row.setAttribute('aria-selected', 'true');
         const pitch = row.offsetHeight;
+        if (pitch === 0) {
+            return; // not laid out yet: nothing to scroll
+        }
         const top = row.offsetTop - rows[0].offsetHeight;
         const below = row.offsetTop + pitch - gridElement.clientHeight;
         if (gridElement.scrollTop > top) {
@@ -248,6 +261,25 @@ export function buildPage(doc, rules) {
         } else if (gridElement.scrollTop < below) {
             gridElement.scrollTop = Math.ceil(below / pitch) * pitch;
         }
+    }
+    // The keys that move the current row, Shift extending the selection.
+    function moveByKey(gridElement, event) {
+        const rows = gridRows(gridElement);
+        const pitch = rows[0].offsetHeight;
+        const page = Math.max(1, Math.floor((gridElement.clientHeight - pitch) / pitch));
+        const target = {
+            ArrowDown: currentRow + 1,
+            ArrowUp: currentRow - 1,
+            PageDown: currentRow + page,
+            PageUp: currentRow - page,
+            Home: 1,
+            End: rows.length - 1,
+        }[event.key];
+        if (target === undefined) {
+            return;
+        }
+        event.preventDefault();
+        setCurrentRow(gridElement, Math.min(Math.max(target, 1), rows.length - 1), true, event.shiftKey);
     }
     function setCells(gridElement, index, cells) {
         const row = gridRows(gridElement)[index];
@@ -299,6 +331,8 @@ export function buildPage(doc, rules) {
                 for (let index = 0; index < grid.rows; ++index) {
                     makeRow(element, index);
                 }
+                element.addEventListener('keydown', (event) => moveByKey(element, event));
+                setCurrentRow(element, 1); // the first body row is current from the start
                 break;
             default:
                 throw new Error(`no such kind of control: ${control.kind}`);

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 import { serve } from '../../web/serve.mjs';
@@ -39,6 +40,18 @@ export async function startBrowser() {
             await new Promise((resolve) => server.close(resolve));
         },
     };
+}
+
+// One server and browser for the tests of a file: started before the first, stopped after the last.
+export function sharedBrowser() {
+    const session = {};
+    before(async () => {
+        Object.assign(session, await startBrowser());
+    });
+    after(async () => {
+        await session.stop?.();
+    });
+    return session;
 }
 
 // A fresh context in the given browser language, on the page once its window is built. Every policy violation

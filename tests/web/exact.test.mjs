@@ -3,9 +3,9 @@
 // so the two builds agree.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { exactResultsFile, openPage, startBrowser } from './browser.mjs';
+import { exactResultsFile, openPage, sharedBrowser } from './browser.mjs';
 
 // The table's cases, as tests/pages/exact_results.h describes its columns.
 function parseTable(text) {
@@ -26,13 +26,7 @@ function parseTable(text) {
         });
 }
 
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session?.stop();
-});
+const session = sharedBrowser();
 
 test('the WebAssembly module gives every case of the table, texts and bits', async () => {
     const cases = parseTable(readFileSync(exactResultsFile, 'utf8'));

@@ -2,17 +2,11 @@
 // declares an installable manifest, and after one visit opens and calculates with the network off.
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { expectText, openPage, pageDirectory, startBrowser } from './browser.mjs';
+import { expectText, openPage, pageDirectory, sharedBrowser } from './browser.mjs';
 
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session?.stop();
-});
+const session = sharedBrowser();
 
 test('only its own origin, a policy that allows nothing else, and a manifest to install it by', async () => {
     const { context, page } = await openPage(session, 'en-US');

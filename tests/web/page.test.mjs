@@ -2,7 +2,7 @@
 // start, the typing filters, the count selectors' exclusivity, both pages' results and every error box, in a
 // comma locale and a full-stop locale.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
     clearAndType,
@@ -11,7 +11,7 @@ import {
     expectText,
     expectValue,
     openPage,
-    startBrowser,
+    sharedBrowser,
     typeInto,
 } from './browser.mjs';
 
@@ -24,13 +24,7 @@ const title = 'zelta7-power';
 const red = 'rgb(255, 0, 0)';
 const nbsp = '\u00a0'; // the thousands separator of ru-RU
 
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session?.stop();
-});
+const session = sharedBrowser();
 
 // Each test gets a fresh context; the page must have reported no error and no policy violation by its end.
 async function withPage(locale, work, options) {
@@ -193,6 +187,10 @@ describe('the window at start', () => {
             });
             assert.equal(cut, true);
             assert.equal(await grid.evaluate((element) => element.scrollHeight > element.clientHeight), false);
+            assert.deepEqual(
+                await grid.locator('[role="row"]').evaluateAll((rows) => rows.map((row) => row.getAttribute('aria-selected'))),
+                [null, 'true', 'false', 'false'], // the first body row is current from the start
+            );
         });
     });
 
@@ -395,6 +393,18 @@ describe('the chain page', () => {
                 return [row.top >= header.bottom, row.bottom <= box.top + grid.clientTop + grid.clientHeight, grid.scrollTop % 26];
             });
             assert.deepEqual(shown, [true, true, 0]);
+
+            // Whole rows are selected by the keys and the mouse, a range with Shift.
+            await page.locator('#StringGrid1').focus();
+            await page.keyboard.press('Home');
+            await page.keyboard.press('Shift+ArrowDown');
+            await page.keyboard.press('Shift+ArrowDown');
+            assert.deepEqual(await selectedRows(page), [1, 2, 3]);
+            await page.locator('#StringGrid1 [role="row"]').nth(2).click();
+            await page.locator('#StringGrid1 [role="row"]').nth(4).click({ modifiers: ['Shift'] });
+            assert.deepEqual(await selectedRows(page), [2, 3, 4]);
+            await page.keyboard.press('End');
+            assert.deepEqual(await selectedRows(page), [4]);
 
             await page.locator('#Button3').click();
             await expectText(page, '#Label8', 'L4=');

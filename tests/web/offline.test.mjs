@@ -31,6 +31,16 @@ test('only its own origin, a policy that allows nothing else, and a manifest to 
         assert.equal(manifest.name, 'zelta7-power');
         assert.equal(manifest.display, 'standalone');
         assert.equal(manifest.start_url, './');
+        // Chromium's own verdict: nothing keeps the page from being installed, but that a test's context is
+        // a private one.
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const devtools = await context.newCDPSession(page);
+        assert.deepEqual((await devtools.send('Page.getAppManifest')).errors, []);
+        const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
+        assert.deepEqual(
+            installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito'),
+            [],
+        );
         for (const icon of manifest.icons) {
             const size = await page.evaluate(async (src) => {
                 const image = new Image();

@@ -349,12 +349,9 @@ export function buildPage(doc, rules) {
             element.style.width = px(control.width);
             element.style.height = px(control.height);
         }
-        if (control.tabOrder < 0) {
-            element.tabIndex = -1;
-        } else if (control.skippedByTab) {
-            element.tabIndex = -1;
-        } else {
-            element.tabIndex = 0;
+        // Labels and pictures take no focus; a control skipped by Tab takes it from the mouse only.
+        if (control.tabOrder >= 0) {
+            element.tabIndex = control.skippedByTab ? -1 : 0;
         }
         return element;
     }

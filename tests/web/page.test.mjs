@@ -194,7 +194,7 @@ describe('the window at start', () => {
         });
     });
 
-    test('accessible names: the labels name their fields and lists, the buttons their texts', async () => {
+    test('accessible names as on the desktop, and the Tab order', async () => {
         await withPage('ru-RU', async (page) => {
             const named = [
                 ['combobox', 'Кол-во датчиков ЛИР', 'ComboBox1'],
@@ -205,8 +205,21 @@ describe('the window at start', () => {
             for (const [role, name, id] of named) {
                 assert.equal(await page.getByRole(role, { name, exact: true }).getAttribute('id'), id, name);
             }
+            // Tab walks the star page in its designed order.
+            await page.locator('#ComboBox1').focus();
+            const walked = [];
+            for (let step = 0; step < 5; ++step) {
+                await page.keyboard.press('Tab');
+                walked.push(await page.evaluate(() => document.activeElement.id));
+            }
+            assert.deepEqual(walked, ['ComboBox2', 'ComboBox3', 'ComboBox4', 'Edit1', 'Button1']);
+
             await showChainPage(page);
             assert.equal(await page.getByRole('textbox', { name: 'L1=' }).getAttribute('id'), 'Edit2');
+            // The kind chooser is passed by Tab.
+            await page.locator('#Edit2').focus();
+            await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'Button2');
             assert.equal(await page.getByRole('button', { name: 'Расcчитать' }).getAttribute('id'), 'Button4');
         });
     });

@@ -400,7 +400,9 @@ export function buildPage(doc, rules) {
         field.setRangeText('', start === end ? start - 1 : start, end, 'end');
         field.dispatchEvent(new Event('input', { bubbles: true }));
     }
-    function filterTyping(field, accepted) {
+    function filterTyping(field, inputMode, accepted) {
+        // A phone's keyboard shows the keys the field takes.
+        field.inputMode = inputMode;
         field.addEventListener(
             'keydown',
             guarded((event) => {
@@ -439,9 +441,9 @@ export function buildPage(doc, rules) {
             }),
         );
     }
-    filterTyping(get('Edit1'), (key) => rules.resistanceKeyAccepted(key));
-    filterTyping(get('Edit4'), (key) => rules.resistanceKeyAccepted(key));
-    filterTyping(get('Edit2'), (key, text) => rules.lengthKeyAccepted(key, text, separators.decimal));
+    filterTyping(get('Edit1'), 'numeric', (key) => rules.resistanceKeyAccepted(key));
+    filterTyping(get('Edit4'), 'numeric', (key) => rules.resistanceKeyAccepted(key));
+    filterTyping(get('Edit2'), 'decimal', (key, text) => rules.lengthKeyAccepted(key, text, separators.decimal));
 
     // The count selectors: only the user's changes apply the exclusivity rule.
     const countSelectors = ['ComboBox1', 'ComboBox2', 'ComboBox3', 'ComboBox4'].map(get);

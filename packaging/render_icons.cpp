@@ -1,6 +1,7 @@
 // Writes the program's icon as the PNG files the desktop's icon theme looks up: one file per size,
 // <directory>/<size>.png, for every size named on the command line. The 32-pixel icon is the original
-// 16-colour artwork and keeps its palette; the larger ones are its pixel-doubled renderings.
+// 16-colour artwork and keeps its palette; the larger ones are its pixel-doubled renderings, or for a
+// multiple of 32 the icon lacks, the artwork pixel-multiplied.
 
 #include <QApplication>
 #include <QDir>
@@ -21,10 +22,16 @@ QImage Rendering(int size) {
         return original;
     }
     const QIcon icon = zelta::ui::AppIcon();
-    if (!icon.availableSizes().contains(QSize(size, size))) {
-        return QImage();
+    if (icon.availableSizes().contains(QSize(size, size))) {
+        return icon.pixmap(QSize(size, size), 1.0).toImage();
     }
-    return icon.pixmap(QSize(size, size), 1.0).toImage();
+    // Sizes the icon itself does not carry, such as those a web app's manifest asks for: the artwork
+    // pixel-multiplied, as the icon's own larger renderings are.
+    if (size > original.width() && size % original.width() == 0) {
+        return original.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    }
+    return QImage();
 }
 
 }  // namespace

@@ -116,18 +116,27 @@ ChainChange ChainList::Remove() {
     return change;
 }
 
-Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSeparators& separators,
-                             ChainDetails* details) const {
+std::optional<ChainResult> ChainList::Result(std::string_view resistanceText,
+                                             const NumberSeparators& separators,
+                                             ChainDetails* details) const {
     if (N() <= 0) {
-        return {OutcomeKind::kInputError, std::string(kInputErrorText)};
+        return std::nullopt;
     }
     ListSource source(rows_, resistanceText, separators);
-    TChainVerdict verdict{};
     try {
-        verdict = CalculateChain(N(), source, details).verdict;
+        return CalculateChain(N(), source, details);
     } catch (const NegativeInput&) {
+        return std::nullopt;
+    }
+}
+
+Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSeparators& separators,
+                             ChainDetails* details) const {
+    const std::optional<ChainResult> result = Result(resistanceText, separators, details);
+    if (!result) {
         return {OutcomeKind::kInputError, std::string(kInputErrorText)};
     }
+    const TChainVerdict verdict = result->verdict;
     if (verdict == TChainVerdict::crNotAcceptable) {
         return {OutcomeKind::kRefusal, std::string(kChainRefusedText)};
     }

@@ -2,6 +2,7 @@
 // What pressing a page's button comes to, as plain data for any front end to show.
 
 #include <string>
+#include <string_view>
 
 namespace zelta::pages {
 
@@ -24,5 +25,12 @@ struct Outcome {
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
+
+// The kind as front ends and tests name it: "result", "refusal", "inputError".
+std::string_view OutcomeKindName(OutcomeKind kind);
+
+// A 32-bit figure behind an outcome (a length, a supply voltage) as its bits, eight lower-case hexadecimal
+// digits: the form in which builds for different machines are compared.
+std::string FloatBits(float value);
 
 }  // namespace zelta::pages

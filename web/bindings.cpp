@@ -1,0 +1,347 @@
+// The web page's door to the rules: the window's design, the typing filters, the count selectors'
+// exclusivity, the star page's calculation, the chain list, the error display's texts and the separators'
+// rule, handed to JavaScript as plain data. The page's script only shows what these answer.
+//
+// No C++ error crosses into JavaScript as such (it would arrive as a bare number): every entry below runs
+// through Answer, which hands a caught error over as {error: {kind, message}} with its exact message, for the
+// page's own error display.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "core/errors.h"
+#include "pages/chain_list.h"
+#include "pages/design.h"
+#include "pages/key_filters.h"
+#include "pages/outcome.h"
+#include "pages/star_page.h"
+#include "pages/texts.h"
+#include "platform/number_text.h"
+#include "platform/shell_text.h"
+
+namespace zelta::web {
+
+namespace {
+
+using emscripten::val;
+
+// The error's family as the page tells them apart: a conversion, an arithmetic fault, any other of the
+// program's errors, anything else.
+const char* KindOf(const std::exception& error) {
+    if (dynamic_cast<const EConvertError*>(&error)) {
+        return "EConvertError";
+    }
+    if (dynamic_cast<const EZeroDivide*>(&error)) {
+        return "EZeroDivide";
+    }
+    if (dynamic_cast<const EOverflow*>(&error)) {
+        return "EOverflow";
+    }
+    if (dynamic_cast<const EInvalidOp*>(&error)) {
+        return "EInvalidOp";
+    }
+    if (dynamic_cast<const EMathError*>(&error)) {
+        return "EMathError";
+    }
+    if (dynamic_cast<const Exception*>(&error)) {
+        return "Exception";
+    }
+    return "std::exception";
+}
+
+val ErrorData(const char* kind, const std::string& message) {
+    val error = val::object();
+    error.set("kind", std::string(kind));
+    error.set("message", message);
+    val answer = val::object();
+    answer.set("error", error);
+    return answer;
+}
+
+// Runs one entry; its errors come back as data.
+template <class Work>
+val Answer(Work&& work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        return ErrorData(KindOf(error), error.what());
+    } catch (...) {
+        // Not the program's own and not the library's: the shell shows such an error with an empty message.
+        return ErrorData("unknown", {});
+    }
+}
+
+val Text(std::string_view text) {
+    return val(std::string(text));
+}
+
+template <class Container, class Convert>
+val ArrayOf(const Container& items, Convert convert) {
+    val array = val::array();
+    for (const auto& item : items) {
+        array.call<void>("push", convert(item));
+    }
+    return array;
+}
+
+NumberSeparators Separators(const std::string& decimal, const std::string& thousands) {
+    return {decimal, thousands};
+}
+
+const char* KindName(pages::ControlKind kind) {
+    switch (kind) {
+        case pages::ControlKind::kPicture:
+            return "picture";
+        case pages::ControlKind::kLabel:
+            return "label";
+        case pages::ControlKind::kDropDownList:
+            return "dropDownList";
+        case pages::ControlKind::kEditField:
+            return "editField";
+        case pages::ControlKind::kButton:
+            return "button";
+        case pages::ControlKind::kTextGrid:
+            return "textGrid";
+    }
+    return "";
+}
+
+// Which picture a picture control shows, by the file the page loads it from.
+const char* PictureFile(pages::Content content) {
+    switch (content) {
+        case pages::Content::kStarDiagram:
+            return "star.png";
+        case pages::Content::kChainDiagram:
+            return "chain.png";
+        default:
+            return "";
+    }
+}
+
+val ControlData(const pages::ControlDesign& design) {
+    val control = val::object();
+    control.set("name", Text(design.name));
+    control.set("kind", std::string(KindName(design.kind)));
+    control.set("page", design.page);
+    control.set("left", design.left);
+    control.set("top", design.top);
+    control.set("width", design.width);
+    control.set("height", design.height);
+    control.set("fontHeight", design.fontHeight);
+    control.set("text", pages::InitialText(design));
+    control.set("items",
+                ArrayOf(pages::InitialItems(design), [](const std::string& item) { return val(item); }));
+    control.set("picture", std::string(PictureFile(design.content)));
+    control.set("tabOrder", design.tabOrder);
+    control.set("skippedByTab", design.skippedByTab);
+    control.set("labelFor", Text(design.labelFor));
+    return control;
+}
+
+// The whole design as one object: the window, the page control with its pages, the controls in the order
+// they are made, the chain grid's construction, and the texts of the error boxes.
+val Design() {
+    return Answer([] {
+        const pages::WindowDesign& window = pages::kWindow;
+        val windowData = val::object();
+        windowData.set("name", Text(window.name));
+        windowData.set("caption", Text(window.caption));
+        windowData.set("fontHeight", window.fontHeight);
+
+        const pages::PageControlDesign& pageControl = pages::kPageControl;
+        val pageControlData = val::object();
+        pageControlData.set("name", Text(pageControl.name));
+        pageControlData.set("left", pageControl.left);
+        pageControlData.set("top", pageControl.top);
+        pageControlData.set("width", pageControl.width);
+        pageControlData.set("height", pageControl.height);
+        pageControlData.set("pages", ArrayOf(pageControl.pages, [](const pages::PageDesign& page) {
+                                val pageData = val::object();
+                                pageData.set("name", Text(page.name));
+                                pageData.set("caption", Text(page.caption));
+                                return pageData;
+                            }));
+
+        const pages::GridDesign& grid = pages::kChainGrid;
+        val gridData = val::object();
+        gridData.set("columns", grid.columns);
+        gridData.set("rows", grid.rows);
+        gridData.set("rowHeight", grid.rowHeight);
+        gridData.set("headers", ArrayOf(grid.headers, Text));
+        gridData.set("columnWidths", ArrayOf(grid.columnWidths, [](int width) { return val(width); }));
+        gridData.set("width", pages::GridWidth(grid));
+        gridData.set("height", pages::GridHeight(grid));
+
+        val texts = val::object();
+        texts.set("inputError", Text(pages::kInputErrorText));
+        texts.set("inputErrorCaption", Text(kInputErrorCaption));
+        texts.set("errorBoxButton", Text(kErrorBoxButton));
+        texts.set("applicationTitle", ApplicationTitle(ZELTA_PROGRAM_NAME));
+
+        val design = val::object();
+        design.set("window", windowData);
+        design.set("pageControl", pageControlData);
+        design.set("controls", ArrayOf(pages::kControls, ControlData));
+        design.set("grid", gridData);
+        design.set("texts", texts);
+        return design;
+    });
+}
+
+val SeparatorsFrom(const std::string& decimalSetting, const std::string& thousandsSetting) {
+    return Answer([&] {
+        const NumberSeparators separators = zelta::SeparatorsFrom(decimalSetting, thousandsSetting);
+        val data = val::object();
+        data.set("decimal", separators.decimal);
+        data.set("thousands", separators.thousands);
+        return data;
+    });
+}
+
+val ResistanceKeyAccepted(int key) {
+    return Answer([&] { return val(pages::ResistanceKeyAccepted(static_cast<char32_t>(key))); });
+}
+
+val LengthKeyAccepted(int key, const std::string& fieldText, const std::string& decimalSeparator) {
+    return Answer([&] {
+        return val(pages::LengthKeyAccepted(static_cast<char32_t>(key), fieldText, decimalSeparator));
+    });
+}
+
+pages::CountTexts CountTextsOf(const std::vector<std::string>& counts) {
+    pages::CountTexts texts{};
+    for (std::size_t selector = 0; selector < texts.size() && selector < counts.size(); ++selector) {
+        texts[selector] = counts[selector];
+    }
+    return texts;
+}
+
+std::vector<std::string> StringsOf(const val& array) {
+    return emscripten::vecFromJSArray<std::string>(array);
+}
+
+val SelectorsToReset(int changed, const val& counts) {
+    return Answer([&] {
+        const std::vector<std::string> texts = StringsOf(counts);
+        const auto reset = pages::SelectorsToReset(static_cast<std::size_t>(changed), CountTextsOf(texts));
+        return ArrayOf(reset, [](bool selector) { return val(selector); });
+    });
+}
+
+// A page's outcome; a refusal carries the colour of its line.
+val OutcomeData(const pages::Outcome& outcome) {
+    val data = val::object();
+    data.set("kind", std::string(pages::OutcomeKindName(outcome.kind)));
+    data.set("text", outcome.text);
+    if (outcome.kind == pages::OutcomeKind::kRefusal) {
+        const pages::Rgb red = pages::kRefusalColour;
+        data.set("colour", "rgb(" + std::to_string(red.red) + ", " + std::to_string(red.green) + ", " +
+                               std::to_string(red.blue) + ")");
+    }
+    return data;
+}
+
+val CalculateStarPage(const val& counts, const std::string& resistance, const std::string& decimal,
+                      const std::string& thousands) {
+    return Answer([&] {
+        const std::vector<std::string> texts = StringsOf(counts);
+        return OutcomeData(
+            pages::CalculateStarPage(CountTextsOf(texts), resistance, Separators(decimal, thousands)));
+    });
+}
+
+// The star calculation's own answer: the verdict and the length's bits; none for the input error.
+val StarPageResult(const val& counts, const std::string& resistance, const std::string& decimal,
+                   const std::string& thousands) {
+    return Answer([&] {
+        const std::vector<std::string> texts = StringsOf(counts);
+        const auto result =
+            pages::StarPageResult(CountTextsOf(texts), resistance, Separators(decimal, thousands));
+        val data = val::object();
+        if (result) {
+            data.set("verdict", static_cast<int>(result->verdict));
+            data.set("lengthBits", pages::FloatBits(result->length));
+        }
+        return data;
+    });
+}
+
+val ChangeData(const pages::ChainChange& change) {
+    val data = val::object();
+    data.set("inputError", change.inputError);
+    data.set("changed", change.changed);
+    if (change.rowCount) {
+        data.set("rowCount", *change.rowCount);
+    }
+    if (change.cellsRow) {
+        data.set("cellsRow", *change.cellsRow);
+        data.set("cells", ArrayOf(change.cells, [](const std::string& cell) { return val(cell); }));
+    }
+    if (change.currentRow) {
+        data.set("currentRow", *change.currentRow);
+    }
+    data.set("segmentLabel", change.segmentLabel);
+    return data;
+}
+
+// The chain page's list, owned by the page for its whole life.
+class ChainPage {
+public:
+    val Add(const std::string& lengthText, const std::string& kindText) {
+        return Answer([&] { return ChangeData(list_.Add(lengthText, kindText)); });
+    }
+    val Remove() {
+        return Answer([&] { return ChangeData(list_.Remove()); });
+    }
+    val Calculate(const std::string& resistance, const std::string& decimal, const std::string& thousands) {
+        return Answer(
+            [&] { return OutcomeData(list_.Calculate(resistance, Separators(decimal, thousands))); });
+    }
+    // The calculation's own answer: the verdict and the supply voltage's bits; none for the input error.
+    val Result(const std::string& resistance, const std::string& decimal, const std::string& thousands) {
+        return Answer([&] {
+            const auto result = list_.Result(resistance, Separators(decimal, thousands));
+            val data = val::object();
+            if (result) {
+                data.set("verdict", static_cast<int>(result->verdict));
+                data.set("supplyVoltageBits", pages::FloatBits(result->supplyVoltage));
+            }
+            return data;
+        });
+    }
+    int N() const { return list_.N(); }
+
+private:
+    pages::ChainList list_;
+};
+
+val ErrorDisplayText(const std::string& message) {
+    return Answer([&] { return val(zelta::ErrorDisplayText(message)); });
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(zelta_pages) {
+    emscripten::function("design", &Design);
+    emscripten::function("separatorsFrom", &SeparatorsFrom);
+    emscripten::function("resistanceKeyAccepted", &ResistanceKeyAccepted);
+    emscripten::function("lengthKeyAccepted", &LengthKeyAccepted);
+    emscripten::function("selectorsToReset", &SelectorsToReset);
+    emscripten::function("calculateStarPage", &CalculateStarPage);
+    emscripten::function("starPageResult", &StarPageResult);
+    emscripten::function("errorDisplayText", &ErrorDisplayText);
+    emscripten::class_<ChainPage>("ChainPage")
+        .constructor<>()
+        .function("add", &ChainPage::Add)
+        .function("remove", &ChainPage::Remove)
+        .function("calculate", &ChainPage::Calculate)
+        .function("result", &ChainPage::Result)
+        .function("n", &ChainPage::N);
+}
+
+}  // namespace zelta::web

@@ -1,0 +1,30 @@
+// Starts the page: the rules module, then the window built from its design. Where the browser cannot run
+// WebAssembly the page says so instead of showing controls that would do nothing.
+import loadRules from './rules.mjs';
+import { buildPage } from './view.mjs';
+
+async function start() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+        document.getElementById('no-webassembly').hidden = false;
+        return;
+    }
+    let rules;
+    try {
+        rules = await loadRules();
+    } catch (error) {
+        console.error(error);
+        document.getElementById('no-webassembly').hidden = false;
+        return;
+    }
+    buildPage(document, rules);
+    // The moment the page answers the user: the benchmark measures navigation up to here.
+    performance.mark('zelta-interactive');
+    document.documentElement.dataset.ready = 'true';
+}
+
+// Offline once loaded: the service worker keeps every file of the page.
+if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+}
+
+start();

@@ -15,6 +15,7 @@
 
 #include "cli/csv.h"
 #include "cli/json.h"
+#include "cli/text.h"
 #include "cli/usage_error.h"
 #include "core/arithmetic.h"
 #include "core/core.h"
@@ -301,19 +302,6 @@ struct RowText {
     std::string kind;
     std::string origin;  // names the argument or the CSV line in messages
 };
-
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {
-    if (text.size() != lowerCase.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != lowerCase[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // A list name of the catalogue, exactly, or a kind's Latin name in either case.
 std::optional<TSensorKind> KindNamed(std::string_view name) {

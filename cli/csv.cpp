@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/text.h"
 #include "cli/usage_error.h"
 
 namespace zelta::cli {
@@ -10,29 +11,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool IsHeaderName(std::string_view field, std::string_view name) {
-    field = TrimBlanks(field);
-    if (field.size() != name.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c =
-            field[i] >= 'A' && field[i] <= 'Z' ? static_cast<char>(field[i] - 'A' + 'a') : field[i];
-        if (c != name[i]) {
-            return false;
-        }
-    }
-    return true;
+    return EqualsIgnoringAsciiCase(TrimBlanks(field), name);
 }
 
 // The fields of one line; no value when a quote is left open or text follows a closing quote.

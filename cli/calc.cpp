@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -327,8 +326,20 @@ std::string KnownKinds() {
     return known;
 }
 
-std::string ReadWhole(std::istream& stream) {
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+// A hundred rows with lengths as long as the window's field takes (32 767 characters) fill about 3.3 MB; a
+// file far beyond that is not a chain, and reading on would exhaust memory on an endless stream (/dev/zero).
+constexpr std::size_t kLargestFile = std::size_t{8} << 20;
+
+std::string ReadWhole(std::istream& stream, const std::string& name) {
+    std::string text;
+    std::array<char, 65536> block{};
+    while (stream.read(block.data(), block.size()) || stream.gcount() > 0) {
+        text.append(block.data(), static_cast<std::size_t>(stream.gcount()));
+        if (text.size() > kLargestFile) {
+            throw UsageError(name + ": larger than 8 MiB; a chain of at most 100 rows never is");
+        }
+    }
+    return text;
 }
 
 std::vector<RowText> RowsFromFile(std::string_view file, std::istream& input) {
@@ -336,7 +347,7 @@ std::vector<RowText> RowsFromFile(std::string_view file, std::istream& input) {
     std::string name(file);
     if (file == "-") {
         name = "standard input";
-        text = ReadWhole(input);
+        text = ReadWhole(input, name);
     } else {
         std::error_code ignored;
         if (std::filesystem::is_directory(name, ignored)) {
@@ -346,7 +357,7 @@ std::vector<RowText> RowsFromFile(std::string_view file, std::istream& input) {
         if (!stream.is_open()) {
             throw UsageError("option --file: cannot open " + Quoted(file) + ": " + std::strerror(errno));
         }
-        text = ReadWhole(stream);
+        text = ReadWhole(stream, name);
         if (stream.bad()) {
             throw UsageError("option --file: cannot read " + Quoted(file));
         }

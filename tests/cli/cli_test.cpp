@@ -281,6 +281,10 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         {{"chain", "--resistance", "10", "--file", "-"},
          "length,kind\n5,liv\n\n-1,lir\n",
          "standard input, line 4: the length '-1' is negative; a segment is never shorter than 0 m"},
+        // An endless stream is not read to its end.
+        {{"chain", "--resistance", "10", "--file", "-"},
+         "length,kind\n" + std::string(8 << 20, '0'),
+         "standard input: larger than 8 MiB; a chain of at most 100 rows never is"},
         {{"chain", "--resistance", "10", "--file", "-"},
          "length,kind\n5,liv\n6,lift\n",
          "standard input, line 3: unknown sensor kind 'lift'; " + kinds},

@@ -59,4 +59,22 @@ else
     echo "skipped: no de_DE.UTF-8 locale (script/bootstrap generates it)"
 fi
 
+# Russian settings: a decimal comma and a narrow no-break space between thousands; in a locale of another
+# character set the same separators still come out as UTF-8, like every other text of the program. Both
+# locales are generated here, into a folder of their own, when the machine has the definitions.
+if command -v localedef >/dev/null && [ -f /usr/share/i18n/locales/ru_RU ]; then
+    locales=$(mktemp -d)
+    localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>/dev/null
+    localedef -i ru_RU -f ISO-8859-5 "$locales/ru_RU.ISO-8859-5" 2>/dev/null
+    expect "Russian settings: a comma, a narrow no-break space between thousands" 0 \
+        "${length}50$(printf '\342\200\257')000,00 м" "" -- \
+        env LOCPATH="$locales" LC_ALL=ru_RU.UTF-8 "$calc" star --lif 1 --resistance 1,0
+    expect "Russian settings in ISO-8859-5: the no-break space as UTF-8" 0 \
+        "${length}50$(printf '\302\240')000,00 м" "" -- \
+        env LOCPATH="$locales" LC_ALL=ru_RU.ISO-8859-5 "$calc" star --lif 1 --resistance 1,0
+    rm -rf "$locales"
+else
+    echo "skipped: no locale definitions for ru_RU (the locales package)"
+fi
+
 [ "$failures" = 0 ]

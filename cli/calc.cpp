@@ -212,8 +212,7 @@ struct Answer {
     int status;
 };
 
-// --- star
-// ---------------------------------------------------------------------------------------------------
+// The star command.
 
 int CountOf(const CommandLine& line, std::size_t selector) {
     const auto text = line.Value(kCountOptions[selector]);
@@ -293,8 +292,7 @@ Answer Star(const CommandLine& line, const NumberSeparators& separators) {
     return {text, status};
 }
 
-// --- chain
-// --------------------------------------------------------------------------------------------------
+// The chain command.
 
 struct RowText {
     std::string length;

@@ -305,8 +305,7 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
     }
 }
 
-// --- figures equal to the core's
-// ----------------------------------------------------------------------------
+// Figures equal to the core's.
 
 // The number after "key": in a JSON text, from position from on; from moves past it.
 float JsonNumber(const std::string& json, std::string_view key, std::size_t& from) {
@@ -439,8 +438,7 @@ TEST(Run, ChainFiguresAreTheCoresOwn) {
     }
 }
 
-// --- JSON pieces
-// --------------------------------------------------------------------------------------------
+// The pieces of the JSON output.
 
 TEST(JsonString, EscapesWhatJsonMustAndKeepsTheOutputUtf8) {
     const struct {

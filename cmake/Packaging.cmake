@@ -29,7 +29,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A ZELTA-7 power-supply unit feeds LIR, LIF, LIV and LIZ sensors over a\n"
     "two-wire cable. The calculator finds the longest cable when every sensor\n"
     "hangs on its far end, and tells whether the unit can feed sensors strung\n"
-    "one after another, each on its own cable segment.")
+    "one after another, each on its own cable segment. zelta7-calc answers the\n"
+    "same from the command line, for scripts and spreadsheets, with the figures\n"
+    "of the calculation as text or JSON.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZELTA_PACKAGE_MAINTAINER}")

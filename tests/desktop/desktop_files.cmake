@@ -1,8 +1,11 @@
-# The files a desktop installation of the calculator consists of, relative to the installation prefix.
+# The files a desktop installation of the calculator consists of, relative to the installation prefix: the
+# window with its menu entry, metadata and icons, and the command line with its manual page.
 # Shared by the install and the Debian package checks; needs APPSTREAM_ID and ICON_SIZES (comma-separated).
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 set(ZELTA_DESKTOP_FILES
+    bin/zelta7-calc
     bin/zelta7-power
+    share/man/man1/zelta7-calc.1.gz
     share/applications/zelta7-power.desktop
     share/metainfo/${APPSTREAM_ID}.metainfo.xml)
 foreach(size IN LISTS ICON_SIZES)
@@ -43,6 +46,17 @@ function(zelta_expect_program path extra)
     message(STATUS "${path}: ${kind}")
     if(not_executable OR NOT kind MATCHES "^ELF .*executable" OR NOT kind MATCHES "${extra}")
         message(FATAL_ERROR "${path} is not an executable program ${extra}")
+    endif()
+endfunction()
+
+# Fails unless path is compressed as Debian's policy wants a manual page: gzip -9, with no file name or time
+# stamp in its header, so that the package is the same whatever day it is built.
+function(zelta_expect_manual path)
+    find_program(file_command file REQUIRED)
+    execute_process(COMMAND ${file_command} -b ${path} OUTPUT_VARIABLE kind OUTPUT_STRIP_TRAILING_WHITESPACE)
+    message(STATUS "${path}: ${kind}")
+    if(NOT kind MATCHES "^gzip compressed data, max compression" OR kind MATCHES "was \"|last modified")
+        message(FATAL_ERROR "${path} is not compressed by gzip -9 -n")
     endif()
 endfunction()
 

@@ -1,0 +1,25 @@
+#pragma once
+// zelta7-calc: the star and chain calculations from the command line, a view over the same page rules as the
+// window. The program's whole behaviour is this one entry; main only wires the process to it.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/number_text.h"
+
+namespace zelta::cli {
+
+// Exit statuses.
+inline constexpr int kExitAnswered = 0;  // a length was found, or the chain can be fed
+inline constexpr int kExitRefused = 1;   // the power is too high, or the chain cannot be fed
+inline constexpr int kExitError = 2;     // a usage error, an input error or an error of the calculation
+
+// Runs one command line: arguments without the program's name; separators as the user's numeric locale gives
+// them (SeparatorsFrom); input is standard input, read for "--file -". The answer goes to out; on an error
+// the message goes to err and nothing goes to out, but for the JSON error object with --json. Returns the
+// exit status. Reads no global state.
+int Run(const std::vector<std::string>& arguments, const NumberSeparators& separators, std::istream& input,
+        std::ostream& out, std::ostream& err);
+
+}  // namespace zelta::cli

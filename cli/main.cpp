@@ -1,0 +1,69 @@
+// zelta7-calc: wires the process to the command line's entry. The user's numeric locale is read here and
+// nowhere else; the calculations never see global locale state.
+
+#include <iconv.h>
+#include <langinfo.h>
+
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/calc.h"
+
+namespace {
+
+// The character set the numeric locale's settings are written in: that of its character classes.
+std::string NumericCodeset() {
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
+    std::string codeset;
+    if (std::setlocale(LC_CTYPE, numeric.c_str()) != nullptr) {
+        codeset = nl_langinfo(CODESET);
+    }
+    std::setlocale(LC_CTYPE, ctype.c_str());
+    return codeset;
+}
+
+// A setting of the numeric locale as UTF-8. The program's texts are UTF-8 whatever the locale's character
+// set, so a separator such as the no-break space of ru_RU.ISO-8859-5 (byte 0xA0) is converted rather than
+// written as a byte of another character set among them. A setting that cannot be converted counts as unset.
+std::string Utf8Setting(const char* setting, const std::string& codeset) {
+    std::string text(setting);
+    bool ascii = true;
+    for (const char c : text) {
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (ascii || codeset == "UTF-8") {
+        return text;
+    }
+    const iconv_t convert = iconv_open("UTF-8", codeset.c_str());
+    if (convert == reinterpret_cast<iconv_t>(-1)) {
+        return "";
+    }
+    std::string utf8(text.size() * 4, '\0');
+    char* in = text.data();
+    std::size_t inLeft = text.size();
+    char* out = utf8.data();
+    std::size_t outLeft = utf8.size();
+    const bool converted = iconv(convert, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(convert);
+    if (!converted) {
+        return "";
+    }
+    utf8.resize(utf8.size() - outLeft);
+    return utf8;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_NUMERIC, "");
+    const std::string codeset = NumericCodeset();  // before localeconv: setlocale may overwrite its answer
+    const std::lconv* numeric = std::localeconv();
+    const zelta::NumberSeparators separators = zelta::SeparatorsFrom(
+        Utf8Setting(numeric->decimal_point, codeset), Utf8Setting(numeric->thousands_sep, codeset));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return zelta::cli::Run(arguments, separators, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,80 @@
+#!/bin/sh
+# sh process_test.sh <zelta7-calc>: the installed program's behaviour as a shell script sees it.
+set -u
+calc=$1
+failures=0
+
+# expect <name> <status> <standard output> <standard error> -- <command...>; standard input is this shell's.
+expect() {
+    name=$1 status=$2 out=$3 err=$4
+    shift 5
+    got_out=$("$@" 2>/tmp/zelta7-calc-err.$$)
+    got_status=$?
+    got_err=$(cat /tmp/zelta7-calc-err.$$)
+    rm -f /tmp/zelta7-calc-err.$$
+    if [ "$got_status" != "$status" ] || [ "$got_out" != "$out" ] || [ "$got_err" != "$err" ]; then
+        echo "FAILED: $name"
+        echo "  status $got_status, expected $status"
+        echo "  out: $got_out"
+        echo "  expected: $out"
+        echo "  err: $got_err"
+        echo "  expected: $err"
+        failures=$((failures + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
+accepted='Данный вариант подключения допустим'
+refused='Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.'
+length='Максимальная длина кабеля (Lmax) составит  '
+
+printf '\357\273\277length;kind\r\n500;ЛИВ\r\n200;lif\r\n' >/tmp/zelta7-calc-in.$$
+expect "CSV with a byte-order mark and CRLF through a pipe" 0 "$accepted" "" -- \
+    sh -c "cat /tmp/zelta7-calc-in.$$ | LC_ALL=C '$calc' chain --resistance 10 --file -"
+expect "the same file by name" 0 "$accepted" "" -- env LC_ALL=C "$calc" chain --resistance 10 --file /tmp/zelta7-calc-in.$$
+rm -f /tmp/zelta7-calc-in.$$
+
+expect "an inadmissible chain exits with 1" 1 "$refused" "" -- \
+    env LC_ALL=C "$calc" chain --resistance 10 1000:lir 1000:lir 1000:lir
+expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
+    env LC_ALL=C "$calc" star --lir 1 --resistance 0
+expect "a usage error exits with 2" 2 "" "unknown command 'stra': star or chain" -- env LC_ALL=C "$calc" stra
+expect "--help" 0 "$("$calc" --help)" "" -- "$calc" --help
+case $("$calc" --help) in
+Usage:*) ;;
+*) echo "FAILED: --help does not start with Usage:"; failures=$((failures + 1)) ;;
+esac
+
+expect "LC_NUMERIC=C: a full stop, no grouping" 0 "${length}3333.33 м" "" -- \
+    env -u LC_ALL LANG=de_DE.UTF-8 LC_NUMERIC=C "$calc" star --lir 1 --resistance 10
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    expect "a German locale: a decimal comma, a full stop between thousands" 0 "${length}3.333,33 м" "" -- \
+        env LC_ALL=de_DE.UTF-8 "$calc" star --lir 1 --resistance 10
+    expect "a German locale reads a decimal comma" 0 "${length}3.174,60 м" "" -- \
+        env LC_ALL=de_DE.UTF-8 "$calc" star --lir 1 --resistance 10,5
+    expect "--decimal overrides it" 0 "${length}3333.33 м" "" -- \
+        env LC_ALL=de_DE.UTF-8 "$calc" star --lir 1 --resistance 10 --decimal .
+else
+    echo "skipped: no de_DE.UTF-8 locale (script/bootstrap generates it)"
+fi
+
+# Russian settings: a decimal comma and a narrow no-break space between thousands; in a locale of another
+# character set the same separators still come out as UTF-8, like every other text of the program. Both
+# locales are generated here, into a folder of their own, when the machine has the definitions.
+if command -v localedef >/dev/null && [ -f /usr/share/i18n/locales/ru_RU ]; then
+    locales=$(mktemp -d)
+    localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>/dev/null
+    localedef -i ru_RU -f ISO-8859-5 "$locales/ru_RU.ISO-8859-5" 2>/dev/null
+    expect "Russian settings: a comma, a narrow no-break space between thousands" 0 \
+        "${length}50$(printf '\342\200\257')000,00 м" "" -- \
+        env LOCPATH="$locales" LC_ALL=ru_RU.UTF-8 "$calc" star --lif 1 --resistance 1,0
+    expect "Russian settings in ISO-8859-5: the no-break space as UTF-8" 0 \
+        "${length}50$(printf '\302\240')000,00 м" "" -- \
+        env LOCPATH="$locales" LC_ALL=ru_RU.ISO-8859-5 "$calc" star --lif 1 --resistance 1,0
+    rm -rf "$locales"
+else
+    echo "skipped: no locale definitions for ru_RU (the locales package)"
+fi
+
+[ "$failures" = 0 ]

@@ -35,15 +35,14 @@ int LargestCount(TSensorKind kind);            // largest count offered on the s
 std::optional<TSensorKind> SensorKindByListName(std::string_view listName);
 
 // Electrical constants.
-inline constexpr float FarEndVoltage = 10.0f;  // V at the sensors when a calculation starts
-inline constexpr float CurrentLimit = 2.0f;    // A; only a current strictly above it is too high
-inline constexpr float PowerLimit = 60.0f;     // W; only a star total strictly above it is refused
-inline constexpr float NominalSupplyVoltage =
-    30.0f;                                       // V; star length without stepping, chain verdict threshold
-inline constexpr float SupplyVoltage = 30.1f;    // V; star length after stepping (30.1000003814697265625)
-inline constexpr float StarVoltageStep = 1.0f;   // V per star step
-inline constexpr double ChainVoltageStep = 0.1;  // V per chain step: the double nearest 0.1
-inline constexpr float ConductorFactor = 2.0f;   // out and back
+inline constexpr float FarEndVoltage = 10.0f;         // V at the sensors when a calculation starts
+inline constexpr float CurrentLimit = 2.0f;           // A; only a current strictly above it is too high
+inline constexpr float PowerLimit = 60.0f;            // W; only a star total strictly above it is refused
+inline constexpr float NominalSupplyVoltage = 30.0f;  // V; star length unstepped, chain verdict threshold
+inline constexpr float SupplyVoltage = 30.1f;         // V; star length once stepped (30.1000003814697265625)
+inline constexpr float StarVoltageStep = 1.0f;        // V per star step
+inline constexpr double ChainVoltageStep = 0.1;       // V per chain step: the double nearest 0.1
+inline constexpr float ConductorFactor = 2.0f;        // out and back
 
 // Ohm per km to ohm per metre: the extended nearest 0.001, 0x8.3126e978d4fdf3bp-13.
 inline const Extended ResistanceScale = Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B);

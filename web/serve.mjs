@@ -21,7 +21,14 @@ const types = {
 export function serve(root, port = 0) {
     const base = resolve(root);
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        } catch {
+            // A malformed escape names no file; it must not end the server.
+            response.writeHead(400).end();
+            return;
+        }
         let file = normalize(join(base, path));
         if (file !== base && !file.startsWith(base + sep)) {
             response.writeHead(403).end();

@@ -220,10 +220,11 @@ int CountOf(const CommandLine& line, std::size_t selector) {
         return 0;
     }
     const int largest = LargestCount(kAllSensorKinds[selector]);
+    // At most three digits, checked before they are added up, so a long text cannot overflow the count.
+    const bool whole = !text->empty() && text->size() <= 3 &&
+                       text->find_first_not_of("0123456789") == std::string_view::npos;
     int count = 0;
-    bool whole = !text->empty() && text->size() <= 3;
-    for (const char digit : *text) {
-        whole = whole && digit >= '0' && digit <= '9';
+    for (const char digit : whole ? *text : std::string_view()) {
         count = count * 10 + (digit - '0');
     }
     if (!whole || count > largest) {

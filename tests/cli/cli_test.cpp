@@ -201,6 +201,14 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         {{"star", "--liz", "1.5", "--resistance", "10"},
          "",
          "option --liz: '1.5' is not a count the star page offers, a whole number from 0 to 16"},
+        {{"star", "--lif", "2\xff\xff\xff\xff\xff\xff\xff", "--resistance", "10"},
+         "",
+         "option --lif: '2\xff\xff\xff\xff\xff\xff\xff' is not a count the star page offers, a whole number "
+         "from "
+         "0 to 30"},
+        {{"star", "--lir", "99999999999", "--resistance", "10"},
+         "",
+         "option --lir: '99999999999' is not a count the star page offers, a whole number from 0 to 20"},
         {{"star", "--liz", "5", "--lif", "7", "--resistance", "10"},
          "",
          "options --lif and --liz cannot be counted together: ЛИЗ sensors are never counted with another "

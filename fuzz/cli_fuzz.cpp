@@ -1,0 +1,115 @@
+// Any command line and any standard input zelta7-calc can be given. Whatever arrives, the program must
+// answer with one of its three exit statuses and never crash or hang; its standard output must be UTF-8;
+// an error must leave a message on standard error and, without --json, nothing on standard output; with
+// --json the output must be exactly one object on one line (--help and --version answer in plain text).
+//
+// Input: the arguments one per line up to the first empty line; everything after it is standard input
+// (read for "--file -"; every file named is standard input). The separators are a comma and a non-breaking
+// blank, as in a Russian locale.
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/calc.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using zelta::fuzz::Check;
+
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        std::uint32_t code = lead;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view whole(reinterpret_cast<const char*>(data), size);
+    const std::size_t gap = whole.find("\n\n");
+    const std::string_view head = whole.substr(0, gap);
+    const std::string_view tail = gap == std::string_view::npos ? std::string_view() : whole.substr(gap + 2);
+
+    std::vector<std::string> arguments;
+    bool json = false;
+    bool plainText = false;
+    bool optionsEnded = false;
+    for (std::size_t start = 0; start <= head.size() && !head.empty();) {
+        const std::size_t end = std::min(head.find('\n', start), head.size());
+        arguments.emplace_back(head.substr(start, end - start));
+        optionsEnded = optionsEnded || arguments.back() == "--";
+        json = json || (!optionsEnded && arguments.back() == "--json");
+        plainText =
+            plainText || (!optionsEnded && (arguments.back() == "--help" || arguments.back() == "-h" ||
+                                            arguments.back() == "--version"));
+        start = end + 1;
+    }
+
+    // Files are read from standard input only: a name the fuzzer makes up could be a device that never ends.
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i].starts_with("--file=")) {
+            arguments[i] = "--file=-";
+        } else if (arguments[i] == "--file" && i + 1 < arguments.size()) {
+            arguments[++i] = "-";
+        }
+    }
+
+    std::istringstream input{std::string(tail)};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = zelta::cli::Run(arguments, zelta::NumberSeparators{",", "\u00A0"}, input, out, err);
+    const std::string answer = out.str();
+    const std::string message = err.str();
+    const auto describe = [&] {
+        return "status " + std::to_string(status) + "\nout: " + answer + "\nerr: " + message;
+    };
+
+    Check(status == 0 || status == 1 || status == 2, "an exit status of 0, 1 or 2", describe);
+    Check(IsUtf8(answer), "standard output in UTF-8", describe);
+    if (status == 2) {
+        Check(!message.empty(), "an error leaves a message", describe);
+        Check(json || answer.empty(), "nothing on standard output on an error without --json", describe);
+    }
+    if (json && !plainText && !answer.empty()) {
+        const bool oneLine = answer.find('\n') == answer.size() - 1;
+        Check(answer.front() == '{' && answer.ends_with("}\n") && oneLine, "one JSON object on one line",
+              describe);
+    }
+    return 0;
+}

@@ -67,17 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view tail = gap == std::string_view::npos ? std::string_view() : whole.substr(gap + 2);
 
     std::vector<std::string> arguments;
-    bool json = false;
-    bool plainText = false;
-    bool optionsEnded = false;
     for (std::size_t start = 0; start <= head.size() && !head.empty();) {
         const std::size_t end = std::min(head.find('\n', start), head.size());
         arguments.emplace_back(head.substr(start, end - start));
-        optionsEnded = optionsEnded || arguments.back() == "--";
-        json = json || (!optionsEnded && arguments.back() == "--json");
-        plainText =
-            plainText || (!optionsEnded && (arguments.back() == "--help" || arguments.back() == "-h" ||
-                                            arguments.back() == "--version"));
         start = end + 1;
     }
 
@@ -88,6 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (arguments[i] == "--file" && i + 1 < arguments.size()) {
             arguments[++i] = "-";
         }
+    }
+
+    // What the command line asks of the output: any --json, --help or --version before a "--".
+    bool json = false;
+    bool plainText = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "--") {
+            break;
+        }
+        json = json || argument == "--json";
+        plainText = plainText || argument == "--help" || argument == "-h" || argument == "--version";
     }
 
     std::istringstream input{std::string(tail)};

@@ -116,27 +116,18 @@ ChainChange ChainList::Remove() {
     return change;
 }
 
-std::optional<ChainResult> ChainList::Result(std::string_view resistanceText,
-                                             const NumberSeparators& separators,
-                                             ChainDetails* details) const {
-    if (N() <= 0) {
-        return std::nullopt;
-    }
-    ListSource source(rows_, resistanceText, separators);
-    try {
-        return CalculateChain(N(), source, details);
-    } catch (const NegativeInput&) {
-        return std::nullopt;
-    }
-}
-
 Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSeparators& separators,
                              ChainDetails* details) const {
-    const std::optional<ChainResult> result = Result(resistanceText, separators, details);
-    if (!result) {
+    if (N() <= 0) {
         return {OutcomeKind::kInputError, std::string(kInputErrorText)};
     }
-    const TChainVerdict verdict = result->verdict;
+    ListSource source(rows_, resistanceText, separators);
+    TChainVerdict verdict{};
+    try {
+        verdict = CalculateChain(N(), source, details).verdict;
+    } catch (const NegativeInput&) {
+        return {OutcomeKind::kInputError, std::string(kInputErrorText)};
+    }
     if (verdict == TChainVerdict::crNotAcceptable) {
         return {OutcomeKind::kRefusal, std::string(kChainRefusedText)};
     }

@@ -65,11 +65,6 @@ public:
     Outcome Calculate(std::string_view resistanceText, const NumberSeparators& separators,
                       ChainDetails* details = nullptr) const;
 
-    // The chain calculation behind Calculate, before it is put into words: the verdict and the supply
-    // voltage, or no answer where Calculate gives the input error; details as for Calculate.
-    std::optional<ChainResult> Result(std::string_view resistanceText, const NumberSeparators& separators,
-                                      ChainDetails* details = nullptr) const;
-
 private:
     std::vector<ChainRow> rows_;
 };

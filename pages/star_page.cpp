@@ -31,8 +31,8 @@ std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const Co
     return reset;
 }
 
-std::optional<StarResult> StarPageResult(const CountTexts& counts, std::string_view resistance,
-                                         const NumberSeparators& separators, StarDetails* details) {
+Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
+                          const NumberSeparators& separators, StarDetails* details) {
     StarInput input{};
     for (std::size_t kind = 0; kind < kCountSelectors; ++kind) {
         input.counts[kind] = ToNumber(counts[kind], separators);
@@ -40,18 +40,10 @@ std::optional<StarResult> StarPageResult(const CountTexts& counts, std::string_v
     input.resistance = ToNumber(resistance, separators);
     // Refused once every text has converted, so a text that is no number still reports that first.
     if (IsNegative(input.resistance)) {
-        return std::nullopt;
-    }
-    return CalculateStar(input, details);
-}
-
-Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
-                          const NumberSeparators& separators, StarDetails* details) {
-    const std::optional<StarResult> answer = StarPageResult(counts, resistance, separators, details);
-    if (!answer) {
         return {OutcomeKind::kInputError, std::string(kInputErrorText)};
     }
-    const StarResult& result = *answer;
+
+    const StarResult result = CalculateStar(input, details);
     switch (result.verdict) {
         case TStarVerdict::srNoSensors:
             return {OutcomeKind::kInputError, std::string(kInputErrorText)};

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "core/core.h"
@@ -21,13 +20,6 @@ using CountTexts = std::array<std::string_view, kCountSelectors>;
 // ЛИЗ sensors are never counted together with the other three kinds: after the user changed selector
 // `changed` (its new text already among `texts`), the selectors marked true go back to their first item, "0".
 std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const CountTexts& texts);
-
-// The star calculation over the page's texts, before it is put into words: the counts converted in catalogue
-// order, then the resistance, then the calculation. No answer for a negative resistance (the input error),
-// once all texts have converted. Errors of the conversion and of the arithmetic pass through unchanged.
-// Details, when asked for, receive what the star calculation stored.
-std::optional<StarResult> StarPageResult(const CountTexts& counts, std::string_view resistance,
-                                         const NumberSeparators& separators, StarDetails* details = nullptr);
 
 // The calculate button: the counts converted in catalogue order, then the resistance (so an empty field
 // reports its conversion error even with no sensor counted), then the star calculation. A negative

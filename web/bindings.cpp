@@ -246,26 +246,17 @@ val OutcomeData(const pages::Outcome& outcome) {
     return data;
 }
 
+// The star page's outcome; a length found also carries the bits of the float it was written from.
 val CalculateStarPage(const val& counts, const std::string& resistance, const std::string& decimal,
                       const std::string& thousands) {
     return Answer([&] {
         const std::vector<std::string> texts = StringsOf(counts);
-        return OutcomeData(
-            pages::CalculateStarPage(CountTextsOf(texts), resistance, Separators(decimal, thousands)));
-    });
-}
-
-// The star calculation's own answer: the verdict and the length's bits; none for the input error.
-val StarPageResult(const val& counts, const std::string& resistance, const std::string& decimal,
-                   const std::string& thousands) {
-    return Answer([&] {
-        const std::vector<std::string> texts = StringsOf(counts);
-        const auto result =
-            pages::StarPageResult(CountTextsOf(texts), resistance, Separators(decimal, thousands));
-        val data = val::object();
-        if (result) {
-            data.set("verdict", static_cast<int>(result->verdict));
-            data.set("lengthBits", pages::FloatBits(result->length));
+        StarDetails details;
+        const pages::Outcome outcome = pages::CalculateStarPage(CountTextsOf(texts), resistance,
+                                                                Separators(decimal, thousands), &details);
+        val data = OutcomeData(outcome);
+        if (outcome.kind == pages::OutcomeKind::kResult) {
+            data.set("lengthBits", pages::FloatBits(details.length));
         }
         return data;
     });
@@ -298,18 +289,15 @@ public:
     val Remove() {
         return Answer([&] { return ChangeData(list_.Remove()); });
     }
+    // The chain page's outcome; a verdict also carries the bits of the supply voltage V0 it rests on.
     val Calculate(const std::string& resistance, const std::string& decimal, const std::string& thousands) {
-        return Answer(
-            [&] { return OutcomeData(list_.Calculate(resistance, Separators(decimal, thousands))); });
-    }
-    // The calculation's own answer: the verdict and the supply voltage's bits; none for the input error.
-    val Result(const std::string& resistance, const std::string& decimal, const std::string& thousands) {
         return Answer([&] {
-            const auto result = list_.Result(resistance, Separators(decimal, thousands));
-            val data = val::object();
-            if (result) {
-                data.set("verdict", static_cast<int>(result->verdict));
-                data.set("supplyVoltageBits", pages::FloatBits(result->supplyVoltage));
+            ChainDetails details;
+            const pages::Outcome outcome =
+                list_.Calculate(resistance, Separators(decimal, thousands), &details);
+            val data = OutcomeData(outcome);
+            if (outcome.kind != pages::OutcomeKind::kInputError) {
+                data.set("supplyVoltageBits", pages::FloatBits(details.supplyVoltage));
             }
             return data;
         });
@@ -333,14 +321,12 @@ EMSCRIPTEN_BINDINGS(zelta_pages) {
     emscripten::function("lengthKeyAccepted", &LengthKeyAccepted);
     emscripten::function("selectorsToReset", &SelectorsToReset);
     emscripten::function("calculateStarPage", &CalculateStarPage);
-    emscripten::function("starPageResult", &StarPageResult);
     emscripten::function("errorDisplayText", &ErrorDisplayText);
     emscripten::class_<ChainPage>("ChainPage")
         .constructor<>()
         .function("add", &ChainPage::Add)
         .function("remove", &ChainPage::Remove)
         .function("calculate", &ChainPage::Calculate)
-        .function("result", &ChainPage::Result)
         .function("n", &ChainPage::N);
 }
 

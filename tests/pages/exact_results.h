@@ -8,7 +8,6 @@
 // behind it (star: the length, chain: the supply voltage; "-" where there is none) and the text (the result
 // line, the box's text, or the error's message).
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,11 +53,12 @@ inline ExactAnswer Answer(const ExactCase& c) {
         if (c.calculation == "star") {
             const std::vector<std::string> counts = Split(c.inputs, ' ');
             const pages::CountTexts texts{counts.at(0), counts.at(1), counts.at(2), counts.at(3)};
-            const pages::Outcome outcome = pages::CalculateStarPage(texts, c.resistance, separators);
-            const auto result = pages::StarPageResult(texts, c.resistance, separators);
-            const bool found = result && result->verdict == TStarVerdict::srLengthFound;
+            StarDetails details;
+            const pages::Outcome outcome =
+                pages::CalculateStarPage(texts, c.resistance, separators, &details);
+            const bool found = outcome.kind == pages::OutcomeKind::kResult;
             return {std::string(pages::OutcomeKindName(outcome.kind)),
-                    found ? pages::FloatBits(result->length) : "-", outcome.text};
+                    found ? pages::FloatBits(details.length) : "-", outcome.text};
         }
         pages::ChainList list;
         for (const std::string& row : Split(c.inputs, ';')) {
@@ -70,10 +70,11 @@ inline ExactAnswer Answer(const ExactCase& c) {
                 list.Add(segment.substr(0, colon), segment.substr(colon + 1));
             }
         }
-        const pages::Outcome outcome = list.Calculate(c.resistance, separators);
-        const auto result = list.Result(c.resistance, separators);
+        ChainDetails details;
+        const pages::Outcome outcome = list.Calculate(c.resistance, separators, &details);
+        const bool answered = outcome.kind != pages::OutcomeKind::kInputError;
         return {std::string(pages::OutcomeKindName(outcome.kind)),
-                result ? pages::FloatBits(result->supplyVoltage) : "-", outcome.text};
+                answered ? pages::FloatBits(details.supplyVoltage) : "-", outcome.text};
     } catch (const Exception& error) {
         return {"error", "-", error.Message()};
     }

@@ -35,7 +35,6 @@ test('the WebAssembly module gives every case of the table, texts and bits', asy
     try {
         const answers = await page.evaluate(async (all) => {
             const rules = await (await import('./rules.mjs')).default();
-            const lengthFound = 2; // the star verdict with a length
             return all.map((c) => {
                 const failed = (value) => (value && value.error ? value.error : null);
                 if (c.calculation === 'star') {
@@ -44,9 +43,7 @@ test('the WebAssembly module gives every case of the table, texts and bits', asy
                     if (failed(outcome)) {
                         return { outcome: 'error', bits: '-', text: outcome.error.message };
                     }
-                    const result = rules.starPageResult(counts, c.resistance, c.decimal, c.thousands);
-                    const bits = result.verdict === lengthFound ? result.lengthBits : '-';
-                    return { outcome: outcome.kind, bits, text: outcome.text };
+                    return { outcome: outcome.kind, bits: outcome.lengthBits ?? '-', text: outcome.text };
                 }
                 const chain = new rules.ChainPage();
                 try {
@@ -61,8 +58,7 @@ test('the WebAssembly module gives every case of the table, texts and bits', asy
                     if (failed(outcome)) {
                         return { outcome: 'error', bits: '-', text: outcome.error.message };
                     }
-                    const result = chain.result(c.resistance, c.decimal, c.thousands);
-                    const bits = result.supplyVoltageBits ?? '-';
+                    const bits = outcome.supplyVoltageBits ?? '-';
                     return { outcome: outcome.kind, bits, text: outcome.text };
                 } finally {
                     chain.delete();

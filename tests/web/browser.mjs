@@ -123,7 +123,9 @@ export async function closeErrorBox(page, caption, text, key = 'Enter') {
     } else {
         await page.keyboard.press(key);
     }
-    await box.waitFor({ state: 'detached' });
+    // The box leaves the document in its close handler, which then gives the focus back: wait for that, not
+    // only for the box to lose its open state, or keys typed next may reach the element about to regain focus.
+    await page.locator('dialog').waitFor({ state: 'detached' });
 }
 
 // Types into a field key by key, as a user does.

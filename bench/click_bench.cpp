@@ -75,7 +75,7 @@ void TimeClicksToResultText(benchmark::State& state, TForm1& form) {
         state.ResumeTiming();
         QTest::mouseClick(form.Button4, Qt::LeftButton);
     }
-    if (form.Chain().N() != zelta::MaxChainRows || !Refused(form)) {
+    if (form.Chain().RowCount() != zelta::MaxChainRows || !Refused(form)) {
         state.SkipWithError("the longest chain did not end in its refusal");
     }
 }

@@ -16,10 +16,8 @@
 #include "cli/json.h"
 #include "cli/text.h"
 #include "cli/usage_error.h"
-#include "core/arithmetic.h"
 #include "core/core.h"
 #include "pages/chain_list.h"
-#include "pages/number.h"
 #include "pages/star_page.h"
 #include "platform/shell_text.h"
 
@@ -197,11 +195,6 @@ std::string_view ResistanceText(const CommandLine& line) {
     return *resistance;
 }
 
-// The pages answer a negative resistance with their input error; the message names it.
-bool IsNegativeNumber(std::string_view text, const NumberSeparators& separators) {
-    return pages::IsNegative(pages::ToNumber(text, separators));
-}
-
 UsageError NegativeResistance(std::string_view text) {
     return UsageError("option --resistance: " + Quoted(text) +
                       " is negative; a cable has no negative resistance");
@@ -265,8 +258,11 @@ Answer Star(const CommandLine& line, const NumberSeparators& separators) {
 
     StarDetails details;
     const pages::Outcome outcome = pages::CalculateStarPage(texts, resistance, separators, &details);
+    if (outcome.kind == pages::OutcomeKind::kError) {
+        throw Exception(outcome.text);
+    }
     if (outcome.kind == pages::OutcomeKind::kInputError) {
-        if (IsNegativeNumber(resistance, separators)) {
+        if (outcome.cause.reason == pages::Reason::kNegative) {
             throw NegativeResistance(resistance);
         }
         throw UsageError("no sensor counted: give --lir, --lif, --liv or --liz a count of 1 or more");
@@ -398,8 +394,9 @@ pages::ChainList ListOf(const std::vector<RowText>& rows) {
             throw UsageError(row.origin + ": unknown sensor kind " + Quoted(row.kind) + "; one of " +
                              KnownKinds());
         }
-        if (list.Add(row.length, ListName(*kind)).inputError) {
-            if (list.N() >= MaxChainRows) {
+        const pages::ChainChange change = list.Add(row.length, ListName(*kind));
+        if (change.Refused()) {
+            if (change.refusal.reason == pages::Reason::kListFull) {
                 throw UsageError(row.origin + ": more than " + std::to_string(MaxChainRows) +
                                  " rows; a chain has at most " + std::to_string(MaxChainRows));
             }
@@ -456,19 +453,16 @@ Answer Chain(const CommandLine& line, const NumberSeparators& separators, std::i
 
     ChainDetails details;
     const pages::Outcome outcome = list.Calculate(resistance, separators, &details);
+    if (outcome.kind == pages::OutcomeKind::kError) {
+        throw Exception(outcome.text);
+    }
     if (outcome.kind == pages::OutcomeKind::kInputError) {
-        // The calculation asks for the resistance first, then the rows from the farthest inwards; the first
-        // negative value in that order ended it.
-        if (IsNegativeNumber(resistance, separators)) {
+        if (outcome.cause.field == pages::Field::kResistance) {
             throw NegativeResistance(resistance);
         }
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-            if (IsNegativeNumber(row->length, separators)) {
-                throw UsageError(row->origin + ": the length " + Quoted(row->length) +
-                                 " is negative; a segment is never shorter than 0 m");
-            }
-        }
-        throw UsageError("the chain page refused the input");
+        const RowText& row = rows.at(static_cast<std::size_t>(outcome.cause.index - 1));
+        throw UsageError(row.origin + ": the length " + Quoted(row.length) +
+                         " is negative; a segment is never shorter than 0 m");
     }
     const bool fed = outcome.kind == pages::OutcomeKind::kResult;
     const int status = fed ? kExitAnswered : kExitRefused;
@@ -504,14 +498,12 @@ Answer Chain(const CommandLine& line, const NumberSeparators& separators, std::i
                              Figure(row.sensorCurrent, separators), Figure(row.segmentCurrent, separators)});
         }
         text += Table(cells, {true, true, false, true, true, true});
-        // The margin is how far V0 may still rise before the unit cannot supply it; negative when it cannot.
-        const float margin =
-            detail::StoreFloat(Extended(NominalSupplyVoltage) - Extended(details.supplyVoltage));
         text += "far-end voltage: " + Figure(details.farEndVoltage, separators) + " V\n";
         text += "passes: " + std::to_string(details.passes) + "\n";
         text += "current at the unit: " + Figure(details.current, separators) + " A\n";
         text += "supply voltage V0: " + Figure(details.supplyVoltage, separators) + " V, margin to " +
-                Figure(NominalSupplyVoltage, separators) + " V: " + Figure(margin, separators) + " V\n";
+                Figure(NominalSupplyVoltage, separators) + " V: " + Figure(details.margin, separators) +
+                " V\n";
     }
     return {text, status};
 }

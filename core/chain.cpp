@@ -79,11 +79,21 @@ Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd, ChainDetails* 
     return {current, node[0]};
 }
 
+// What the last pass leaves to spare: how far V0 may still rise before the unit cannot supply it, and how
+// much more current the unit could deliver; each negative where the limit is exceeded.
+void RecordSpare(const Pass& pass, ChainDetails& details) {
+    details.margin = StoreFloat(Wide(NominalSupplyVoltage) - Wide(pass.supplyVoltage));
+    details.spareCurrent = StoreFloat(Wide(CurrentLimit) - Wide(pass.lineCurrent));
+}
+
 template <bool kRecord>
 ChainResult WorkOutChain(int rowCount, ChainSource& source, ChainDetails* details) {
     float farEnd = FarEndVoltage;
     for (;;) {
         const Pass pass = WorkOutPass<kRecord>(rowCount, source, farEnd, details);
+        if constexpr (kRecord) {
+            RecordSpare(pass, *details);
+        }
         if (pass.lineCurrent <= CurrentLimit) {
             const bool tooHigh = pass.supplyVoltage > NominalSupplyVoltage;
             return {tooHigh ? TChainVerdict::crNotAcceptable : TChainVerdict::crAcceptable,

@@ -72,7 +72,9 @@ struct StarDetails {
 StarResult CalculateStar(const StarInput& input, StarDetails* details = nullptr);
 
 // Chain layout: sensors strung one after another, row 1 next to the unit.
-class ChainSource {  // the page converts its texts on every request
+// The inputs of a chain, given each time the calculation asks (the chain page converts each text once, when
+// first asked, and gives the same value again in later passes).
+class ChainSource {
 public:
     virtual ~ChainSource() = default;
     virtual Extended Resistance() = 0;     // ohm per km, as converted
@@ -97,6 +99,8 @@ struct ChainDetails {
     float farEndVoltage = 0.0f;         // V given to the farthest sensor in the last pass
     float current = 0.0f;               // A drawn from the unit
     float supplyVoltage = 0.0f;         // V0 at the unit
+    float margin = 0.0f;        // V, NominalSupplyVoltage - V0: negative when the unit cannot supply V0
+    float spareCurrent = 0.0f;  // A, CurrentLimit - current
     int passes = 0;
 };
 // 1 <= rowCount <= MaxChainRows. In every pass the source is asked for the resistance, then for rows

@@ -47,8 +47,6 @@ public:
     float ToFloat() const;
     double ToDouble() const;
 
-    bool IsNaN() const { return soft::IsNaN(ToSoft()); }
-    bool IsInfinite() const { return soft::IsInfinite(ToSoft()); }
     bool SignBit() const { return (SignAndExponent() & 0x8000) != 0; }
 
     friend Extended operator+(Extended a, Extended b);
@@ -68,9 +66,6 @@ public:
 #if ZELTA_EXTENDED_ON_X87
     // The hardware value, for code that must meet the x87 directly (the differential test and benchmarks).
     explicit Extended(long double value) : value_(value) {}
-    long double ToLongDouble() const {
-        return value_;
-    }
 #endif
 
 private:

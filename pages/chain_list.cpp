@@ -10,19 +10,15 @@ namespace {
 
 // Raised by the source for a negative resistance or segment length, when the calculation asks for it: errors
 // of values asked for earlier are still reported first, and the calculation ends with the input error.
-struct NegativeInput {};
-
-Number Checked(Number value) {
-    if (IsNegative(value)) {
-        throw NegativeInput{};
-    }
-    return value;
-}
+struct NegativeInput {
+    Cause cause;
+};
 
 // The page's rows and resistance text as the calculation asks for them. The calculation runs to its end
 // before the next event is handled, so neither the texts nor the separators change meanwhile and a value
 // given again is what a fresh conversion would give; but a length pasted at the field's full 32 767
-// characters would otherwise be read again in each of up to 2 401 passes for each of 100 rows.
+// characters would otherwise be read again in each of up to 2 401 passes for each of 100 rows. While a
+// request is being answered, the source knows which field it is working on, so an error raised then names it.
 class ListSource final : public ChainSource {
 public:
     ListSource(const std::vector<ChainRow>& rows, std::string_view resistance,
@@ -33,16 +29,20 @@ public:
           lengths_(rows.size()),
           kinds_(rows.size()) {}
 
+    // The field being converted or looked up when an error was raised; none when the error was the
+    // arithmetic's.
+    Cause Working() const { return working_; }
+
     Number Resistance() override {
         if (!resistance_) {
-            resistance_ = Checked(ToNumber(resistanceText_, separators_));
+            resistance_ = Converted(resistanceText_, Field::kResistance, 0);
         }
         return *resistance_;
     }
     Number Length(int row) override {
         std::optional<Number>& length = lengths_.at(Index(row));
         if (!length) {
-            length = Checked(ToNumber(rows_[Index(row)].length, separators_));
+            length = Converted(rows_[Index(row)].length, Field::kLength, row);
         }
         return *length;
     }
@@ -54,6 +54,7 @@ public:
             if (!kind) {
                 // Rows are only added from the pick-only kind chooser; a foreign name means the list was
                 // damaged.
+                working_ = {Reason::kUnknownKind, Field::kKind, row};
                 throw Exception("'" + name + "' is not a sensor kind");
             }
         }
@@ -63,9 +64,20 @@ public:
 private:
     static std::size_t Index(int row) { return static_cast<std::size_t>(row - 1); }
 
+    Number Converted(std::string_view text, Field field, int index) {
+        working_ = {Reason::kNotANumber, field, index};
+        const Number value = ToNumber(text, separators_);
+        working_ = {};
+        if (IsNegative(value)) {
+            throw NegativeInput{{Reason::kNegative, field, index}};
+        }
+        return value;
+    }
+
     const std::vector<ChainRow>& rows_;
     std::string_view resistanceText_;
     const NumberSeparators& separators_;
+    Cause working_;
     std::optional<Number> resistance_;
     std::vector<std::optional<Number>> lengths_;     // by row - 1
     std::vector<std::optional<TSensorKind>> kinds_;  // by row - 1
@@ -79,12 +91,16 @@ std::string SegmentLabel(int segment) {
 
 ChainChange ChainList::Add(std::string_view lengthText, std::string_view kindText) {
     ChainChange change;
-    if (lengthText.empty() || N() >= MaxChainRows) {
-        change.inputError = true;
+    if (lengthText.empty()) {
+        change.refusal = {Reason::kEmptyLength, Field::kLength, RowCount() + 1};
+        return change;
+    }
+    if (RowCount() >= MaxChainRows) {
+        change.refusal = {Reason::kListFull, Field::kNone, RowCount() + 1};
         return change;
     }
     rows_.push_back({std::string(lengthText), std::string(kindText)});
-    const int n = N();
+    const int n = RowCount();
     change.changed = true;
     if (n > kInitialGridRows - 1) {
         change.rowCount = n + 1;
@@ -98,11 +114,11 @@ ChainChange ChainList::Add(std::string_view lengthText, std::string_view kindTex
 
 ChainChange ChainList::Remove() {
     ChainChange change;
-    if (N() < 1) {
+    if (RowCount() < 1) {
         return change;
     }
     rows_.pop_back();
-    const int n = N();
+    const int n = RowCount();
     change.changed = true;
     if (n > kInitialGridRows - 2) {
         change.rowCount = n + 1;  // the last body row goes
@@ -118,20 +134,22 @@ ChainChange ChainList::Remove() {
 
 Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSeparators& separators,
                              ChainDetails* details) const {
-    if (N() <= 0) {
-        return {OutcomeKind::kInputError, std::string(kInputErrorText)};
+    if (RowCount() <= 0) {
+        return InputError({Reason::kNoRows});
     }
     ListSource source(rows_, resistanceText, separators);
     TChainVerdict verdict{};
     try {
-        verdict = CalculateChain(N(), source, details).verdict;
-    } catch (const NegativeInput&) {
-        return {OutcomeKind::kInputError, std::string(kInputErrorText)};
+        verdict = CalculateChain(RowCount(), source, details).verdict;
+    } catch (const NegativeInput& negative) {
+        return InputError(negative.cause);
+    } catch (const Exception& error) {
+        return ErrorOutcome(error, source.Working());
     }
     if (verdict == TChainVerdict::crNotAcceptable) {
-        return {OutcomeKind::kRefusal, std::string(kChainRefusedText)};
+        return {OutcomeKind::kRefusal, std::string(kChainRefusedText), {}};
     }
-    return {OutcomeKind::kResult, std::string(kChainAcceptedText)};
+    return {OutcomeKind::kResult, std::string(kChainAcceptedText), {}};
 }
 
 }  // namespace zelta::pages

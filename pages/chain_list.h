@@ -30,13 +30,15 @@ inline constexpr int kInitialGridRows = 4;  // the header and three body rows, e
 // What the window does to its grid and label after an add or a remove, in this order: the row count, the
 // cells of one row, the current row, the label before the length field.
 struct ChainChange {
-    bool inputError = false;      // refused: show the input error box; nothing else changes
+    Cause refusal;                // a reason when refused: show the input error box; nothing else changes
     bool changed = false;         // false: nothing to do at all
     std::optional<int> rowCount;  // the grid's rows, header included
     std::optional<int> cellsRow;  // the row whose three cells are written
     std::array<std::string, kChainGridColumns> cells;
     std::optional<int> currentRow;  // the row made current
     std::string segmentLabel;       // the label's new text
+
+    bool Refused() const { return refusal.reason != Reason::kNone; }
 
     friend bool operator==(const ChainChange&, const ChainChange&) = default;
 };
@@ -46,11 +48,11 @@ std::string SegmentLabel(int segment);
 
 class ChainList {
 public:
-    int N() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
     const std::vector<ChainRow>& Rows() const { return rows_; }
 
-    // Add: the length text as typed and the chosen kind become row N + 1. Refused for an empty length and
-    // when MaxChainRows rows are listed.
+    // Add: the length text as typed and the chosen kind become the row after the last. Refused for an empty
+    // length and when MaxChainRows rows are listed.
     ChainChange Add(std::string_view lengthText, std::string_view kindText);
 
     // Remove: always the last row; with no rows nothing happens. The grid keeps its three body rows.
@@ -59,9 +61,10 @@ public:
     // Calculate: with no rows, the input error. Otherwise the chain calculation over the rows and the
     // resistance text, converted with the separators given: each text is converted and each kind looked
     // up once, when the calculation first asks for it, and given again in later passes. The first text that
-    // fails, in the order the calculation asks, raises its conversion error; arithmetic errors pass through.
-    // A negative resistance or length, met in that same order, ends the calculation with the input error.
-    // Details, when asked for, receive what the chain calculation's last pass stored.
+    // fails, in the order the calculation asks, ends it with its conversion error, naming the field or row;
+    // an arithmetic error ends it likewise. A negative resistance or length, met in that same order, ends it
+    // with the input error naming it. Details, when asked for, receive what the chain calculation's last pass
+    // stored.
     Outcome Calculate(std::string_view resistanceText, const NumberSeparators& separators,
                       ChainDetails* details = nullptr) const;
 

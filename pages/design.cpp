@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pages/star_page.h"
+
 namespace zelta::pages {
 
 std::string InitialText(const ControlDesign& control) {
@@ -18,12 +20,11 @@ std::string InitialText(const ControlDesign& control) {
 }
 
 std::vector<std::string> InitialItems(const ControlDesign& control) {
-    std::vector<std::string> items;
     if (control.content == Content::kCountItems) {
-        for (int count = 0; count <= LargestCount(control.sensor); ++count) {
-            items.push_back(std::to_string(count));
-        }
-    } else if (control.content == Content::kKindItems) {
+        return CountItems(control.sensor);
+    }
+    std::vector<std::string> items;
+    if (control.content == Content::kKindItems) {
         for (const TSensorKind kind : kAllSensorKinds) {
             items.emplace_back(ListName(kind));
         }
@@ -38,6 +39,26 @@ const ControlDesign& DesignOf(std::string_view name) {
         throw Exception("no control named '" + std::string(name) + "' in the window's design");
     }
     return *found;
+}
+
+const ControlDesign& ControlWith(Role role, TSensorKind sensor) {
+    const bool perKind = role == Role::kCountLabel || role == Role::kCountSelector;
+    const auto* found = std::find_if(kControls.begin(), kControls.end(), [&](const ControlDesign& control) {
+        return control.role == role && (!perKind || control.sensor == sensor);
+    });
+    if (found == kControls.end()) {
+        throw Exception("no control of role " + std::to_string(static_cast<int>(role)) +
+                        " in the window's design");
+    }
+    return *found;
+}
+
+std::array<const ControlDesign*, kAllSensorKinds.size()> CountSelectorDesigns() {
+    std::array<const ControlDesign*, kAllSensorKinds.size()> selectors{};
+    for (std::size_t kind = 0; kind < selectors.size(); ++kind) {
+        selectors[kind] = &ControlWith(Role::kCountSelector, kAllSensorKinds[kind]);
+    }
+    return selectors;
 }
 
 }  // namespace zelta::pages

@@ -62,8 +62,37 @@ enum class Content {
 
 inline constexpr int kNoTabStop = -1;
 
+// What a control is for: the handle by which every view reaches it. The designer's names stay the controls'
+// names (object names, element ids, what accessibility and the tests know), but no view spells them.
+enum class Role {
+    // Star page.
+    kStarDiagram,
+    kCountLabel,     // one per kind: `sensor`
+    kCountSelector,  // one per kind: `sensor`
+    kStarResistanceLabel,
+    kStarResistance,
+    kStarResistanceUnitLabel,
+    kStarCalculate,
+    kStarResult,
+    // Chain page.
+    kChainDiagram,
+    kSegmentLabel,
+    kLength,
+    kLengthUnitLabel,
+    kKindChooser,
+    kAdd,
+    kChainGrid,
+    kRemove,
+    kChainResistanceLabel,
+    kChainResistance,
+    kChainResistanceUnitLabel,
+    kChainCalculate,
+    kChainResult,
+};
+
 struct ControlDesign {
     std::string_view name;
+    Role role;
     ControlKind kind;
     int page;
     int left, top;
@@ -79,32 +108,33 @@ struct ControlDesign {
 
 namespace design_detail {
 
-constexpr ControlDesign Picture(std::string_view name, int page, Content diagram) {
-    return {name, ControlKind::kPicture, page,       121,   48, 545, 217, kControlFontHeight, diagram,
-            {},   TSensorKind::skLir,    kNoTabStop, false, {}};
+constexpr ControlDesign Picture(std::string_view name, Role role, int page, Content diagram) {
+    return {name,    role, ControlKind::kPicture, page,       121,   48, 545, 217, kControlFontHeight,
+            diagram, {},   TSensorKind::skLir,    kNoTabStop, false, {}};
 }
-constexpr ControlDesign Label(std::string_view name, int page, int left, int top, Content content,
+constexpr ControlDesign Label(std::string_view name, Role role, int page, int left, int top, Content content,
                               std::string_view text, TSensorKind sensor, std::string_view labelFor) {
-    return {name,   ControlKind::kLabel, page,  left,    top, 0, 0, kControlFontHeight, content, text,
-            sensor, kNoTabStop,          false, labelFor};
+    return {name, role,   ControlKind::kLabel, page,  left,    top, 0, 0, kControlFontHeight, content,
+            text, sensor, kNoTabStop,          false, labelFor};
 }
-constexpr ControlDesign TextLabel(std::string_view name, int page, int left, int top, std::string_view text,
-                                  std::string_view labelFor = {}) {
-    return Label(name, page, left, top, Content::kText, text, TSensorKind::skLir, labelFor);
+constexpr ControlDesign TextLabel(std::string_view name, Role role, int page, int left, int top,
+                                  std::string_view text, std::string_view labelFor = {}) {
+    return Label(name, role, page, left, top, Content::kText, text, TSensorKind::skLir, labelFor);
 }
-constexpr ControlDesign Control(std::string_view name, ControlKind kind, int page, int left, int top,
-                                int width, int height, Content content, std::string_view text, int tabOrder,
-                                TSensorKind sensor = TSensorKind::skLir, bool skippedByTab = false) {
-    return {name,    kind, page,   left,     top,          width, height, kControlFontHeight,
+constexpr ControlDesign Control(std::string_view name, Role role, ControlKind kind, int page, int left,
+                                int top, int width, int height, Content content, std::string_view text,
+                                int tabOrder, TSensorKind sensor = TSensorKind::skLir,
+                                bool skippedByTab = false) {
+    return {name,    role, kind,   page,     left,         top, width, height, kControlFontHeight,
             content, text, sensor, tabOrder, skippedByTab, {}};
 }
 constexpr ControlDesign Counts(std::string_view name, int left, int top, TSensorKind sensor, int tabOrder) {
-    return Control(name, ControlKind::kDropDownList, kStarPage, left, top, 57, 28, Content::kCountItems, {},
-                   tabOrder, sensor);
+    return Control(name, Role::kCountSelector, ControlKind::kDropDownList, kStarPage, left, top, 57, 28,
+                   Content::kCountItems, {}, tabOrder, sensor);
 }
 constexpr ControlDesign CountLabel(std::string_view name, int top, TSensorKind sensor,
                                    std::string_view labelFor) {
-    return Label(name, kStarPage, 80, top, Content::kCountLabel, {}, sensor, labelFor);
+    return Label(name, Role::kCountLabel, kStarPage, 80, top, Content::kCountLabel, {}, sensor, labelFor);
 }
 
 }  // namespace design_detail
@@ -114,10 +144,11 @@ inline constexpr auto kControls = [] {
     using namespace design_detail;
     using enum ControlKind;
     using enum TSensorKind;
+    using enum Role;
     constexpr int star = kStarPage;
     constexpr int chain = kChainPage;
     return std::to_array<ControlDesign>({
-        Picture("Image1", star, Content::kStarDiagram),
+        Picture("Image1", kStarDiagram, star, Content::kStarDiagram),
         CountLabel("Label1", 328, skLir, "ComboBox1"),
         CountLabel("Label2", 368, skLif, "ComboBox2"),
         CountLabel("Label3", 408, skLiv, "ComboBox3"),
@@ -126,26 +157,30 @@ inline constexpr auto kControls = [] {
         Counts("ComboBox2", 281, 368, skLif, 1),
         Counts("ComboBox3", 281, 408, skLiv, 2),
         Counts("ComboBox4", 281, 448, skLiz, 3),
-        TextLabel("Label5", star, 80, 488, kResistanceLabel, "Edit1"),
-        Control("Edit1", kEditField, star, 281, 488, 57, 28, Content::kText, kInitialResistance, 4),
-        TextLabel("Label6", star, 352, 488, kStarResistanceUnit),
-        Control("Button1", kButton, star, 448, 480, 121, 41, Content::kText, kStarCalculateCaption, 5),
-        TextLabel("Label7", star, 80, 544, {}),  // the result line
+        TextLabel("Label5", kStarResistanceLabel, star, 80, 488, kResistanceLabel, "Edit1"),
+        Control("Edit1", kStarResistance, kEditField, star, 281, 488, 57, 28, Content::kText,
+                kInitialResistance, 4),
+        TextLabel("Label6", kStarResistanceUnitLabel, star, 352, 488, kStarResistanceUnit),
+        Control("Button1", kStarCalculate, kButton, star, 448, 480, 121, 41, Content::kText,
+                kStarCalculateCaption, 5),
+        TextLabel("Label7", kStarResult, star, 80, 544, {}),
 
-        Picture("Image2", chain, Content::kChainDiagram),
-        Label("Label8", chain, 88, 336, Content::kSegmentLabel, {}, skLir, "Edit2"),
-        Control("Edit2", kEditField, chain, 128, 336, 57, 28, Content::kText, {}, 0),
-        TextLabel("Label9", chain, 192, 336, kLengthUnit),
-        Control("ComboBox5", kDropDownList, chain, 240, 336, 105, 28, Content::kKindItems, {}, 1, skLir,
-                true),
-        Control("Button2", kButton, chain, 384, 336, 97, 33, Content::kText, kAddCaption, 2),
-        Control("StringGrid1", kTextGrid, chain, 104, 392, 0, 0, Content::kChainGrid, {}, 3),
-        Control("Button3", kButton, chain, 384, 400, 97, 33, Content::kText, kRemoveCaption, 4),
-        TextLabel("Label10", chain, 64, 552, kResistanceLabel, "Edit4"),
-        Control("Edit4", kEditField, chain, 256, 552, 49, 28, Content::kText, kInitialResistance, 5),
-        TextLabel("Label11", chain, 312, 552, kChainResistanceUnit),
-        Control("Button4", kButton, chain, 384, 544, 97, 33, Content::kText, kChainCalculateCaption, 6),
-        TextLabel("Label12", chain, 64, 592, {}),  // the result line
+        Picture("Image2", kChainDiagram, chain, Content::kChainDiagram),
+        Label("Label8", kSegmentLabel, chain, 88, 336, Content::kSegmentLabel, {}, skLir, "Edit2"),
+        Control("Edit2", kLength, kEditField, chain, 128, 336, 57, 28, Content::kText, {}, 0),
+        TextLabel("Label9", kLengthUnitLabel, chain, 192, 336, kLengthUnit),
+        Control("ComboBox5", kKindChooser, kDropDownList, chain, 240, 336, 105, 28, Content::kKindItems, {},
+                1, skLir, true),
+        Control("Button2", kAdd, kButton, chain, 384, 336, 97, 33, Content::kText, kAddCaption, 2),
+        Control("StringGrid1", kChainGrid, kTextGrid, chain, 104, 392, 0, 0, Content::kChainGrid, {}, 3),
+        Control("Button3", kRemove, kButton, chain, 384, 400, 97, 33, Content::kText, kRemoveCaption, 4),
+        TextLabel("Label10", kChainResistanceLabel, chain, 64, 552, kResistanceLabel, "Edit4"),
+        Control("Edit4", kChainResistance, kEditField, chain, 256, 552, 49, 28, Content::kText,
+                kInitialResistance, 5),
+        TextLabel("Label11", kChainResistanceUnitLabel, chain, 312, 552, kChainResistanceUnit),
+        Control("Button4", kChainCalculate, kButton, chain, 384, 544, 97, 33, Content::kText,
+                kChainCalculateCaption, 6),
+        TextLabel("Label12", kChainResult, chain, 64, 592, {}),
     });
 }();
 
@@ -189,5 +224,12 @@ std::vector<std::string> InitialItems(const ControlDesign& control);
 
 // The control of that name; throws when the design has none (a misspelt name is a programming fault).
 const ControlDesign& DesignOf(std::string_view name);
+
+// The control of that role (and, for the count labels and selectors, that kind); throws when the design has
+// none, which is a programming fault.
+const ControlDesign& ControlWith(Role role, TSensorKind sensor = TSensorKind::skLir);
+
+// The count selectors, in catalogue order.
+std::array<const ControlDesign*, kAllSensorKinds.size()> CountSelectorDesigns();
 
 }  // namespace zelta::pages

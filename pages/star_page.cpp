@@ -19,6 +19,14 @@ bool IsNonZero(std::string_view count) {
 
 }  // namespace
 
+std::vector<std::string> CountItems(TSensorKind kind) {
+    std::vector<std::string> items;
+    for (int count = 0; count <= LargestCount(kind); ++count) {
+        items.push_back(std::to_string(count));
+    }
+    return items;
+}
+
 std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const CountTexts& texts) {
     std::array<bool, kCountSelectors> reset{};
     if (changed >= kCountSelectors || !IsNonZero(texts[changed])) {
@@ -31,29 +39,50 @@ std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const Co
     return reset;
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> CountsNeverShownTogether(const CountTexts& texts) {
+    for (std::size_t changed = 0; changed < kCountSelectors; ++changed) {
+        const auto reset = SelectorsToReset(changed, texts);
+        for (std::size_t other = 0; other < kCountSelectors; ++other) {
+            if (reset[other] && IsNonZero(texts[other])) {
+                return std::pair{changed, other};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
                           const NumberSeparators& separators, StarDetails* details) {
-    StarInput input{};
-    for (std::size_t kind = 0; kind < kCountSelectors; ++kind) {
-        input.counts[kind] = ToNumber(counts[kind], separators);
+    Cause converting{Reason::kNotANumber, Field::kCount, 0};
+    StarResult result{};
+    try {
+        StarInput input{};
+        for (std::size_t kind = 0; kind < kCountSelectors; ++kind) {
+            converting.index = static_cast<int>(kind);
+            input.counts[kind] = ToNumber(counts[kind], separators);
+        }
+        converting = {Reason::kNotANumber, Field::kResistance};
+        input.resistance = ToNumber(resistance, separators);
+        // Refused once every text has converted, so a text that is no number still reports that first.
+        if (IsNegative(input.resistance)) {
+            return InputError({Reason::kNegative, Field::kResistance});
+        }
+        converting = {};
+        result = CalculateStar(input, details);
+    } catch (const Exception& error) {
+        return ErrorOutcome(error, converting);
     }
-    input.resistance = ToNumber(resistance, separators);
-    // Refused once every text has converted, so a text that is no number still reports that first.
-    if (IsNegative(input.resistance)) {
-        return {OutcomeKind::kInputError, std::string(kInputErrorText)};
-    }
-
-    const StarResult result = CalculateStar(input, details);
     switch (result.verdict) {
         case TStarVerdict::srNoSensors:
-            return {OutcomeKind::kInputError, std::string(kInputErrorText)};
+            return InputError({Reason::kNoSensors});
         case TStarVerdict::srPowerExceeded:
-            return {OutcomeKind::kRefusal, std::string(kPowerExceededText)};
+            return {OutcomeKind::kRefusal, std::string(kPowerExceededText), {}};
         case TStarVerdict::srLengthFound:
             break;
     }
-    return {OutcomeKind::kResult, std::string(kLengthPrefix) + FormatLength(result.length, separators) +
-                                      std::string(kLengthSuffix)};
+    return {OutcomeKind::kResult,
+            std::string(kLengthPrefix) + FormatLength(result.length, separators) + std::string(kLengthSuffix),
+            {}};
 }
 
 }  // namespace zelta::pages

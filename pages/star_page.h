@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/core.h"
 #include "pages/outcome.h"
@@ -12,19 +16,27 @@
 
 namespace zelta::pages {
 
-inline constexpr std::size_t kCountSelectors = 4;
+inline constexpr std::size_t kCountSelectors = kAllSensorKinds.size();
 
 // The selectors' texts, each one of its items "0", "1", ...
 using CountTexts = std::array<std::string_view, kCountSelectors>;
+
+// The items of a kind's count selector: "0" to the catalogue's largest count offered, "0" selected at start.
+std::vector<std::string> CountItems(TSensorKind kind);
 
 // ЛИЗ sensors are never counted together with the other three kinds: after the user changed selector
 // `changed` (its new text already among `texts`), the selectors marked true go back to their first item, "0".
 std::array<bool, kCountSelectors> SelectorsToReset(std::size_t changed, const CountTexts& texts);
 
+// Counts the selectors can never show together, because the rule above resets one when the other is chosen:
+// the first such pair of selectors (the one whose change would reset, the one reset), or none.
+std::optional<std::pair<std::size_t, std::size_t>> CountsNeverShownTogether(const CountTexts& texts);
+
 // The calculate button: the counts converted in catalogue order, then the resistance (so an empty field
 // reports its conversion error even with no sensor counted), then the star calculation. A negative
-// resistance is the input error, once all texts have converted. Errors of the conversion and of the
-// arithmetic pass through unchanged. Details, when asked for, receive what the star calculation stored.
+// resistance is the input error, once all texts have converted. An error of the conversion or of the
+// arithmetic becomes the error outcome with its message unchanged. Details, when asked for, receive what the
+// star calculation stored.
 Outcome CalculateStarPage(const CountTexts& counts, std::string_view resistance,
                           const NumberSeparators& separators, StarDetails* details = nullptr);
 

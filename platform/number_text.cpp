@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/bit_cast.h"
+#include "platform/text.h"
 
 namespace zelta {
 
@@ -512,31 +513,21 @@ std::string FormatLength(float metres, const NumberSeparators& separators) {
 
 namespace {
 
-// The first UTF-8 character of text; a byte that cannot start a sequence, or a sequence cut short, is
-// taken alone.
-std::string FirstCharacter(std::string_view text) {
-    if (text.empty()) {
+// The first UTF-8 character of a setting; a byte that starts no well-formed sequence is taken alone.
+std::string FirstCharacterOf(std::string_view setting) {
+    if (setting.empty()) {
         return {};
     }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
-    if (length > text.size()) {
-        return std::string(text.substr(0, 1));
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            return std::string(text.substr(0, 1));
-        }
-    }
-    return std::string(text.substr(0, length));
+    const std::size_t length = text::FirstCharacter(setting).length;
+    return std::string(setting.substr(0, length == 0 ? 1 : length));
 }
 
 }  // namespace
 
 NumberSeparators SeparatorsFrom(std::string_view decimalSetting, std::string_view thousandsSetting) {
     NumberSeparators separators;
-    separators.decimal = decimalSetting.empty() ? "." : FirstCharacter(decimalSetting);
-    separators.thousands = FirstCharacter(thousandsSetting);
+    separators.decimal = decimalSetting.empty() ? "." : FirstCharacterOf(decimalSetting);
+    separators.thousands = FirstCharacterOf(thousandsSetting);
     return separators;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/shell_text.h"
 
+#include <algorithm>
+
+#include "platform/text.h"
+
 namespace zelta {
 
 std::string ApplicationTitle(std::string_view executablePath) {
@@ -14,16 +18,9 @@ std::string ApplicationTitle(std::string_view executablePath) {
     std::string title(name);
     // The first character stays as it is, however many bytes it takes; only ASCII letters change case after
     // it, so the bytes of any other UTF-8 character stay intact.
-    std::size_t first = title.empty() ? 0 : 1;
-    while (first < title.size() && (static_cast<unsigned char>(title[first]) & 0xC0) == 0x80) {
-        ++first;
-    }
-    for (std::size_t i = first; i < title.size(); ++i) {
-        if (title[i] >= 'A' && title[i] <= 'Z') {
-            title[i] = static_cast<char>(title[i] - 'A' + 'a');
-        }
-    }
-    return title;
+    const std::size_t first =
+        title.empty() ? 0 : std::max<std::size_t>(1, text::FirstCharacter(title).length);
+    return title.substr(0, first) + text::AsciiLower(std::string_view(title).substr(first));
 }
 
 std::string ErrorDisplayText(std::string_view message) {

@@ -33,7 +33,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::ShowChainChange(const pages::ChainChange& change) {
-    if (change.inputError) {
+    if (change.Refused()) {
         qt::ShowInputError(qt::ToQString(pages::kInputErrorText));
     }
     if (!change.changed) {

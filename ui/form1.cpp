@@ -145,34 +145,37 @@ QWidget* TForm1::CreateControl(const pages::ControlDesign& design, QWidget* page
     return control;
 }
 
+// The members by the role each control plays in the design.
 void TForm1::BindControls() {
-    Bind(Image1, "Image1");
-    Bind(Label1, "Label1");
-    Bind(Label2, "Label2");
-    Bind(Label3, "Label3");
-    Bind(Label4, "Label4");
-    Bind(ComboBox1, "ComboBox1");
-    Bind(ComboBox2, "ComboBox2");
-    Bind(ComboBox3, "ComboBox3");
-    Bind(ComboBox4, "ComboBox4");
-    Bind(Label5, "Label5");
-    Bind(Edit1, "Edit1");
-    Bind(Label6, "Label6");
-    Bind(Button1, "Button1");
-    Bind(Label7, "Label7");
-    Bind(Image2, "Image2");
-    Bind(Label8, "Label8");
-    Bind(Edit2, "Edit2");
-    Bind(Label9, "Label9");
-    Bind(ComboBox5, "ComboBox5");
-    Bind(Button2, "Button2");
-    Bind(StringGrid1, "StringGrid1");
-    Bind(Button3, "Button3");
-    Bind(Label10, "Label10");
-    Bind(Edit4, "Edit4");
-    Bind(Label11, "Label11");
-    Bind(Button4, "Button4");
-    Bind(Label12, "Label12");
+    using enum pages::Role;
+    using enum TSensorKind;
+    Bind(Image1, kStarDiagram);
+    Bind(Label1, kCountLabel, skLir);
+    Bind(Label2, kCountLabel, skLif);
+    Bind(Label3, kCountLabel, skLiv);
+    Bind(Label4, kCountLabel, skLiz);
+    Bind(ComboBox1, kCountSelector, skLir);
+    Bind(ComboBox2, kCountSelector, skLif);
+    Bind(ComboBox3, kCountSelector, skLiv);
+    Bind(ComboBox4, kCountSelector, skLiz);
+    Bind(Label5, kStarResistanceLabel);
+    Bind(Edit1, kStarResistance);
+    Bind(Label6, kStarResistanceUnitLabel);
+    Bind(Button1, kStarCalculate);
+    Bind(Label7, kStarResult);
+    Bind(Image2, kChainDiagram);
+    Bind(Label8, kSegmentLabel);
+    Bind(Edit2, kLength);
+    Bind(Label9, kLengthUnitLabel);
+    Bind(ComboBox5, kKindChooser);
+    Bind(Button2, kAdd);
+    Bind(StringGrid1, kChainGrid);
+    Bind(Button3, kRemove);
+    Bind(Label10, kChainResistanceLabel);
+    Bind(Edit4, kChainResistance);
+    Bind(Label11, kChainResistanceUnitLabel);
+    Bind(Button4, kChainCalculate);
+    Bind(Label12, kChainResult);
 }
 
 // The grid's construction, in the designed order; it keeps the size it is given last.
@@ -255,6 +258,9 @@ void TForm1::ShowOutcome(qt::TLabel* resultLine, const pages::Outcome& outcome) 
     switch (outcome.kind) {
         case pages::OutcomeKind::kInputError:
             qt::ShowInputError(qt::ToQString(outcome.text));
+            return;
+        case pages::OutcomeKind::kError:
+            qt::ShowError(services_.showError, Exception(outcome.text));
             return;
         case pages::OutcomeKind::kRefusal: {
             const pages::Rgb red = pages::kRefusalColour;

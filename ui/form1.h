@@ -11,6 +11,7 @@
 #include "pages/chain_list.h"
 #include "pages/design.h"
 #include "pages/outcome.h"
+#include "pages/star_page.h"
 #include "platform/number_text.h"
 #include "platform/qt/widgets.h"
 #include "platform/qt/window_services.h"
@@ -90,8 +91,8 @@ private:
     void CreateControls();
     QWidget* CreateControl(const pages::ControlDesign& design, QWidget* page);
     template <class Control>
-    void Bind(Control*& member, std::string_view name) {
-        member = static_cast<Control*>(controls_.at(name));
+    void Bind(Control*& member, pages::Role role, TSensorKind sensor = TSensorKind::skLir) {
+        member = static_cast<Control*>(controls_.at(pages::ControlWith(role, sensor).name));
     }
     void BindControls();
     void SetUpChainGrid();
@@ -100,12 +101,12 @@ private:
     void ConnectHandlers();
 
     // The count selectors in catalogue order.
-    std::array<qt::TComboBox*, 4> CountSelectors() const;
-    std::array<std::string, 4> CountTexts() const;
+    std::array<qt::TComboBox*, pages::kCountSelectors> CountSelectors() const;
+    std::array<std::string, pages::kCountSelectors> CountTexts() const;
     // The count selectors' exclusivity after the user changed one of them.
     void ResetCountsAfterChangeOf(std::size_t changed);
-    // What a button came to: the result line's text and colour, or the input error box.
-    static void ShowOutcome(qt::TLabel* resultLine, const pages::Outcome& outcome);
+    // What a button came to: the result line's text and colour, the input error box, or the error display.
+    void ShowOutcome(qt::TLabel* resultLine, const pages::Outcome& outcome);
     void ShowChainChange(const pages::ChainChange& change);
 
     qt::WindowServices services_;

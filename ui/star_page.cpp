@@ -1,7 +1,9 @@
 // The star page's handlers: each hands its event to the page rules and shows the answer.
 
-#include "pages/star_page.h"
+#include <algorithm>
+
 #include "pages/key_filters.h"
+#include "pages/star_page.h"
 #include "platform/qt/text_qt.h"
 #include "ui/form1.h"
 
@@ -26,18 +28,28 @@ void TForm1::Edit1KeyPress(QChar& key) {
     }
 }
 
-void TForm1::Button1Click() {
-    const auto counts = CountTexts();
-    ShowOutcome(Label7, pages::CalculateStarPage({counts[0], counts[1], counts[2], counts[3]},
-                                                 qt::ToStdString(Edit1->Text()), separators_));
+namespace {
+
+pages::CountTexts Viewed(const std::array<std::string, pages::kCountSelectors>& texts) {
+    pages::CountTexts views;
+    std::copy(texts.begin(), texts.end(), views.begin());
+    return views;
 }
 
-std::array<qt::TComboBox*, 4> TForm1::CountSelectors() const {
+}  // namespace
+
+void TForm1::Button1Click() {
+    const auto counts = CountTexts();
+    ShowOutcome(Label7,
+                pages::CalculateStarPage(Viewed(counts), qt::ToStdString(Edit1->Text()), separators_));
+}
+
+std::array<qt::TComboBox*, pages::kCountSelectors> TForm1::CountSelectors() const {
     return {ComboBox1, ComboBox2, ComboBox3, ComboBox4};
 }
 
-std::array<std::string, 4> TForm1::CountTexts() const {
-    std::array<std::string, 4> texts;
+std::array<std::string, pages::kCountSelectors> TForm1::CountTexts() const {
+    std::array<std::string, pages::kCountSelectors> texts;
     const auto selectors = CountSelectors();
     for (std::size_t selector = 0; selector < selectors.size(); ++selector) {
         texts[selector] = qt::ToStdString(selectors[selector]->Text());
@@ -47,7 +59,7 @@ std::array<std::string, 4> TForm1::CountTexts() const {
 
 void TForm1::ResetCountsAfterChangeOf(std::size_t changed) {
     const auto texts = CountTexts();
-    const auto reset = pages::SelectorsToReset(changed, {texts[0], texts[1], texts[2], texts[3]});
+    const auto reset = pages::SelectorsToReset(changed, Viewed(texts));
     const auto selectors = CountSelectors();
     for (std::size_t selector = 0; selector < selectors.size(); ++selector) {
         if (reset[selector]) {

@@ -233,11 +233,20 @@ val SelectorsToReset(int changed, const val& counts) {
     });
 }
 
-// A page's outcome; a refusal carries the colour of its line.
+val CauseData(const pages::Cause& cause) {
+    val data = val::object();
+    data.set("reason", std::string(pages::ReasonName(cause.reason)));
+    data.set("field", std::string(pages::FieldName(cause.field)));
+    data.set("index", cause.index);
+    return data;
+}
+
+// A page's outcome with its cause; a refusal carries the colour of its line.
 val OutcomeData(const pages::Outcome& outcome) {
     val data = val::object();
     data.set("kind", std::string(pages::OutcomeKindName(outcome.kind)));
     data.set("text", outcome.text);
+    data.set("cause", CauseData(outcome.cause));
     if (outcome.kind == pages::OutcomeKind::kRefusal) {
         const pages::Rgb red = pages::kRefusalColour;
         data.set("colour", "rgb(" + std::to_string(red.red) + ", " + std::to_string(red.green) + ", " +
@@ -264,7 +273,8 @@ val CalculateStarPage(const val& counts, const std::string& resistance, const st
 
 val ChangeData(const pages::ChainChange& change) {
     val data = val::object();
-    data.set("inputError", change.inputError);
+    data.set("inputError", change.Refused());
+    data.set("cause", CauseData(change.refusal));
     data.set("changed", change.changed);
     if (change.rowCount) {
         data.set("rowCount", *change.rowCount);
@@ -296,13 +306,12 @@ public:
             const pages::Outcome outcome =
                 list_.Calculate(resistance, Separators(decimal, thousands), &details);
             val data = OutcomeData(outcome);
-            if (outcome.kind != pages::OutcomeKind::kInputError) {
+            if (outcome.kind == pages::OutcomeKind::kResult || outcome.kind == pages::OutcomeKind::kRefusal) {
                 data.set("supplyVoltageBits", pages::FloatBits(details.supplyVoltage));
             }
             return data;
         });
     }
-    int N() const { return list_.N(); }
 
 private:
     pages::ChainList list_;
@@ -326,8 +335,7 @@ EMSCRIPTEN_BINDINGS(zelta_pages) {
         .constructor<>()
         .function("add", &ChainPage::Add)
         .function("remove", &ChainPage::Remove)
-        .function("calculate", &ChainPage::Calculate)
-        .function("n", &ChainPage::N);
+        .function("calculate", &ChainPage::Calculate);
 }
 
 }  // namespace zelta::web

@@ -382,6 +382,10 @@ export function buildPage(doc, rules) {
             showInputError(outcome.text);
             return;
         }
+        if (outcome.kind === 'error') {
+            showError(outcome.text);
+            return;
+        }
         line.style.color = outcome.kind === 'refusal' ? outcome.colour : '';
         line.textContent = outcome.text;
     }

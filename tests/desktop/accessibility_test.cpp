@@ -249,13 +249,13 @@ TEST_F(KeyboardTest, ChainPageWorksFromTheKeyboardAlone) {
     ASSERT_EQ(QApplication::focusWidget(), form.Button2);
     Press(Qt::Key_Space);
     Press(Qt::Key_Space);
-    EXPECT_EQ(form.Chain().N(), 2);
+    EXPECT_EQ(form.Chain().RowCount(), 2);
     EXPECT_EQ(form.StringGrid1->Cell(1, 2), QStringLiteral("100"));
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form.Button3);
     Press(Qt::Key_Space);
-    EXPECT_EQ(form.Chain().N(), 1);
+    EXPECT_EQ(form.Chain().RowCount(), 1);
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form.Button4);

@@ -120,7 +120,7 @@ protected:
                 Utf8(form->Label7->FontColor().name())};
     }
     std::vector<std::string> ChainList() const {
-        std::vector<std::string> list = {std::to_string(form->Chain().N()),
+        std::vector<std::string> list = {std::to_string(form->Chain().RowCount()),
                                          std::to_string(form->StringGrid1->RowCount()),
                                          Utf8(form->Label8->Caption())};
         for (int row = 1; row < form->StringGrid1->RowCount(); ++row) {
@@ -208,7 +208,7 @@ TEST_F(PastedInputTest, PastedLengthsEndInAVerdictOrTheirErrorAndKeepTheList) {
             NewWindow();
             form->TabSheet->setCurrentWidget(form->TabSheet2);
             AddRow(c.pasted, TSensorKind::skLir, how);
-            ASSERT_EQ(form->Chain().N(), 1);
+            ASSERT_EQ(form->Chain().RowCount(), 1);
             // Stored as it stood in the field, in UTF-8, where half a surrogate pair becomes "?" too.
             EXPECT_EQ(form->StringGrid1->Cell(1, 1), QString::fromUtf8(c.pasted.toUtf8()));
             form->Label12->SetCaption(QStringLiteral("before"));
@@ -375,7 +375,7 @@ TEST_F(PastedInputTest, AHundredLongestLengthsThatConvertAreWorkedOutAtOnce) {
     for (int row = 1; row <= MaxChainRows; ++row) {
         ASSERT_FALSE(Click(form->Button2).shown);
     }
-    ASSERT_EQ(form->Chain().N(), MaxChainRows);
+    ASSERT_EQ(form->Chain().RowCount(), MaxChainRows);
     PasteThroughContextMenu(form->Edit4, QString(kFieldLimit - 2, QLatin1Char('0')) + QStringLiteral("10"));
     const std::vector<std::string> star = StarPage();
     const std::vector<std::string> list = ChainList();

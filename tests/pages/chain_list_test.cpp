@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "core/bit_cast.h"
 #include "core/core.h"
 #include "core/errors.h"
 #include "pages/texts.h"
@@ -46,22 +48,27 @@ TEST(ChainList, AddingGrowsTheGridFromTheFourthRowAndNamesTheNextSegment) {
     EXPECT_EQ(list.Add("12,5", kLif), Added(std::nullopt, 2, "12,5", kLif));
     EXPECT_EQ(list.Add(",", kLiv), Added(std::nullopt, 3, ",", kLiv));  // stored as typed, not converted
     EXPECT_EQ(list.Add("7", kLiz), Added(5, 4, "7", kLiz));
-    EXPECT_EQ(list.N(), 4);
+    EXPECT_EQ(list.RowCount(), 4);
     EXPECT_EQ(list.Rows(), (std::vector<ChainRow>{{"100", kLir}, {"12,5", kLif}, {",", kLiv}, {"7", kLiz}}));
 }
 
-TEST(ChainList, AddIsRefusedForAnEmptyLengthAndAfterAHundredRows) {
+ChainChange Refused(Cause cause) {
+    ChainChange change;
+    change.refusal = cause;
+    return change;
+}
+
+TEST(ChainList, AddIsRefusedForAnEmptyLengthAndAfterAHundredRowsNamingWhy) {
     ChainList list;
-    ChainChange refused;
-    refused.inputError = true;
-    EXPECT_EQ(list.Add("", kLir), refused);
-    EXPECT_EQ(list.N(), 0);
+    EXPECT_EQ(list.Add("", kLir), Refused({Reason::kEmptyLength, Field::kLength, 1}));
+    EXPECT_EQ(list.RowCount(), 0);
     for (int row = 1; row <= MaxChainRows; ++row) {
         ASSERT_TRUE(list.Add("1", kLiv).changed) << row;
     }
-    EXPECT_EQ(list.Add("1", kLiv), refused);
-    EXPECT_EQ(list.N(), MaxChainRows);
-    EXPECT_EQ(SegmentLabel(list.N() + 1), "L101=");
+    EXPECT_EQ(list.Add("", kLiv), Refused({Reason::kEmptyLength, Field::kLength, MaxChainRows + 1}));
+    EXPECT_EQ(list.Add("1", kLiv), Refused({Reason::kListFull, Field::kNone, MaxChainRows + 1}));
+    EXPECT_EQ(list.RowCount(), MaxChainRows);
+    EXPECT_EQ(SegmentLabel(list.RowCount() + 1), "L101=");
 }
 
 TEST(ChainList, RemovingTakesTheLastRowAndKeepsThreeBodyRows) {
@@ -74,11 +81,12 @@ TEST(ChainList, RemovingTakesTheLastRowAndKeepsThreeBodyRows) {
     EXPECT_EQ(list.Remove(), Removed(std::nullopt, 3, 2, "L3="));
     EXPECT_EQ(list.Remove(), Removed(std::nullopt, 2, 1, "L2="));
     EXPECT_EQ(list.Remove(), Removed(std::nullopt, 1, std::nullopt, "L1="));
-    EXPECT_EQ(list.N(), 0);
+    EXPECT_EQ(list.RowCount(), 0);
     EXPECT_EQ(list.Remove(), ChainChange{});  // nothing to remove: nothing happens
-    EXPECT_EQ(list.N(), 0);
+    EXPECT_EQ(list.RowCount(), 0);
 }
 
+// The outcome as a short word, and for an input error the cause: "input error negative length 2".
 std::string Verdict(const ChainList& list, const char* resistance, const NumberSeparators& separators) {
     const Outcome outcome = list.Calculate(resistance, separators);
     switch (outcome.kind) {
@@ -90,7 +98,10 @@ std::string Verdict(const ChainList& list, const char* resistance, const NumberS
             return "refused";
         case OutcomeKind::kInputError:
             EXPECT_EQ(outcome.text, kInputErrorText);
-            return "input error";
+            return "input error " + std::string(ReasonName(outcome.cause.reason)) + " " +
+                   std::string(FieldName(outcome.cause.field)) + " " + std::to_string(outcome.cause.index);
+        case OutcomeKind::kError:
+            return "error " + outcome.text;
     }
     return {};
 }
@@ -101,8 +112,8 @@ TEST(ChainList, CalculateGivesTheVerdictOfTheListedRows) {
         const char* resistance;
         const char* verdict;
     } const cases[] = {
-        {{}, "10", "input error"},
-        {{}, "", "input error"},  // nothing is converted without rows
+        {{}, "10", "input error noRows none 0"},
+        {{}, "", "input error noRows none 0"},  // nothing is converted without rows
         {{{"500", kLiv}, {"200", kLif}}, "10", "accepted"},
         {{{"1000", kLir}, {"1000", kLir}, {"1000", kLir}}, "10", "refused"},
         {{{"10000", kLiv}}, "10", "refused"},
@@ -111,9 +122,9 @@ TEST(ChainList, CalculateGivesTheVerdictOfTheListedRows) {
         {std::vector<ChainRow>(MaxChainRows, {"1", kLiv}), "10", "refused"},
         {std::vector<ChainRow>(MaxChainRows, {"0", kLiv}), "10", "refused"},  // the longest run there is
         // A negative length or resistance, pasted past the filters, describes no cable; minus zero is zero.
-        {{{"-1", kLir}, {"100", kLir}, {"100", kLir}}, "10", "input error"},
-        {{{"100", kLir}}, "-10", "input error"},
-        {{{"x", kLir}, {"-1", kLir}}, "10", "input error"},  // row 2 is asked for before row 1
+        {{{"-1", kLir}, {"100", kLir}, {"100", kLir}}, "10", "input error negative length 1"},
+        {{{"100", kLir}}, "-10", "input error negative resistance 0"},
+        {{{"x", kLir}, {"-1", kLir}}, "10", "input error negative length 2"},  // row 2 is asked for first
         {{{"-0", kLiv}}, "-0,0", "accepted"},
     };
     for (const Case& c : cases) {
@@ -126,43 +137,86 @@ TEST(ChainList, CalculateGivesTheVerdictOfTheListedRows) {
 }
 
 // The first text that fails is reported, in the order the calculation asks: the resistance, then the rows
-// from the far end; an overflow at a node comes before a bad text nearer the unit.
-TEST(ChainList, CalculatePassesTheFirstErrorUnchangedAndKeepsTheList) {
+// from the far end; an overflow at a node comes before a bad text nearer the unit. The outcome names the
+// field or row whose text failed, or the arithmetic.
+TEST(ChainList, CalculateEndsInTheFirstErrorNamingItsCauseAndKeepsTheList) {
     struct Case {
         std::vector<ChainRow> rows;
         const char* resistance;
         NumberSeparators separators;
         const char* message;
+        Cause cause;
     } const cases[] = {
         {{{"x1", kLir}, {"2 3", kLir}, {"100", kLir}},
          "",
          kCommaBlank,
-         "'' is not a valid floating point value"},
+         "'' is not a valid floating point value",
+         {Reason::kNotANumber, Field::kResistance, 0}},
         {{{"x1", kLir}, {"2 3", kLir}, {"100", kLir}},
          "10",
          kCommaBlank,
-         "'2 3' is not a valid floating point value"},
-        {{{"12,5", kLir}}, "10", kFullStopComma, "'12,5' is not a valid floating point value"},
-        {{{"1", kLir}}, "1e50", kCommaBlank, "Floating point overflow"},
-        {{{"x", kLir}, {"1e39", kLir}}, "10", kCommaBlank, "Floating point overflow"},
-        {{{"1", "ЛИР"}}, "10", kCommaBlank, "'ЛИР' is not a sensor kind"},  // a short name is no list name
+         "'2 3' is not a valid floating point value",
+         {Reason::kNotANumber, Field::kLength, 2}},
+        {{{"12,5", kLir}},
+         "10",
+         kFullStopComma,
+         "'12,5' is not a valid floating point value",
+         {Reason::kNotANumber, Field::kLength, 1}},
+        {{{"1", kLir}}, "1e50", kCommaBlank, "Floating point overflow", {Reason::kArithmetic}},
+        {{{"x", kLir}, {"1e39", kLir}}, "10", kCommaBlank, "Floating point overflow", {Reason::kArithmetic}},
+        {{{"1", "ЛИР"}},  // a short name is no list name
+         "10",
+         kCommaBlank,
+         "'ЛИР' is not a sensor kind",
+         {Reason::kUnknownKind, Field::kKind, 1}},
         // A negative value is found only when it is asked for: what comes earlier is reported first.
-        {{{"-1", kLir}}, "", kCommaBlank, "'' is not a valid floating point value"},
-        {{{"-1", kLir}, {"x", kLir}}, "10", kCommaBlank, "'x' is not a valid floating point value"},
-        {{{"-5", kLir}, {"1e39", kLir}}, "10", kCommaBlank, "Floating point overflow"},
+        {{{"-1", kLir}},
+         "",
+         kCommaBlank,
+         "'' is not a valid floating point value",
+         {Reason::kNotANumber, Field::kResistance, 0}},
+        {{{"-1", kLir}, {"x", kLir}},
+         "10",
+         kCommaBlank,
+         "'x' is not a valid floating point value",
+         {Reason::kNotANumber, Field::kLength, 2}},
+        {{{"-5", kLir}, {"1e39", kLir}}, "10", kCommaBlank, "Floating point overflow", {Reason::kArithmetic}},
     };
     for (const Case& c : cases) {
         ChainList list;
         for (const ChainRow& row : c.rows) {
             list.Add(row.length, row.kind);
         }
-        try {
-            list.Calculate(c.resistance, c.separators);
-            ADD_FAILURE() << "no error for " << c.message;
-        } catch (const Exception& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
+        EXPECT_EQ(list.Calculate(c.resistance, c.separators),
+                  (Outcome{OutcomeKind::kError, c.message, c.cause}));
         EXPECT_EQ(list.Rows(), c.rows);
+    }
+}
+
+// The figures beyond the verdict come with the details, worked out in the calculation's own arithmetic: what
+// V0 and the current at the unit leave to spare, negative where a limit is exceeded. Each is the exact
+// difference of two floats rounded to a float.
+TEST(ChainList, DetailsCarryTheMarginToThirtyVoltsAndTheSpareCurrent) {
+    struct Case {
+        std::vector<ChainRow> rows;
+        std::uint32_t supplyVoltage, current, margin, spareCurrent;  // float bits
+    } const cases[] = {
+        // V0 17.42963 and 0.662963 A: 12.57037 V and 1.337037 A to spare.
+        {{{"500", kLiv}, {"200", kLif}}, 0x418b6fe2, 0x3f29b7f1, 0x4149203c, 0x3fab2408},
+        // V0 37.830097 and 0.60400486 A: 7.830097 V too many, 1.3959951 A to spare.
+        {{{"1000", kLir}, {"1000", kLir}, {"1000", kLir}}, 0x42175205, 0x3f1aa010, 0xc0fa9028, 0x3fb2aff8},
+    };
+    for (const Case& c : cases) {
+        ChainList list;
+        for (const ChainRow& row : c.rows) {
+            list.Add(row.length, row.kind);
+        }
+        ChainDetails details;
+        list.Calculate("10", kCommaBlank, &details);
+        EXPECT_EQ(BitCast<std::uint32_t>(details.supplyVoltage), c.supplyVoltage);
+        EXPECT_EQ(BitCast<std::uint32_t>(details.current), c.current);
+        EXPECT_EQ(BitCast<std::uint32_t>(details.margin), c.margin);
+        EXPECT_EQ(BitCast<std::uint32_t>(details.spareCurrent), c.spareCurrent);
     }
 }
 

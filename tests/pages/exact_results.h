@@ -72,7 +72,8 @@ inline ExactAnswer Answer(const ExactCase& c) {
         }
         ChainDetails details;
         const pages::Outcome outcome = list.Calculate(c.resistance, separators, &details);
-        const bool answered = outcome.kind != pages::OutcomeKind::kInputError;
+        const bool answered =
+            outcome.kind == pages::OutcomeKind::kResult || outcome.kind == pages::OutcomeKind::kRefusal;
         return {std::string(pages::OutcomeKindName(outcome.kind)),
                 answered ? pages::FloatBits(details.supplyVoltage) : "-", outcome.text};
     } catch (const Exception& error) {

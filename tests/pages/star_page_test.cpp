@@ -35,12 +35,13 @@ TEST(SelectorsToReset, KeepsTheFourthKindApartFromTheOtherThree) {
 }
 
 Outcome Result(const std::string& length) {
-    return {OutcomeKind::kResult, std::string(kLengthPrefix) + length + std::string(kLengthSuffix)};
+    return {OutcomeKind::kResult, std::string(kLengthPrefix) + length + std::string(kLengthSuffix), {}};
 }
 
-TEST(CalculateStarPage, ShowsTheLengthInTheFixedFormatOrRefuses) {
-    const Outcome powerExceeded{OutcomeKind::kRefusal, std::string(kPowerExceededText)};
-    const Outcome noSensors{OutcomeKind::kInputError, std::string(kInputErrorText)};
+TEST(CalculateStarPage, ShowsTheLengthInTheFixedFormatOrRefusesNamingWhy) {
+    const Outcome powerExceeded{OutcomeKind::kRefusal, std::string(kPowerExceededText), {}};
+    const Outcome noSensors = InputError({Reason::kNoSensors});
+    const Outcome negative = InputError({Reason::kNegative, Field::kResistance});
     struct Case {
         CountTexts counts;
         const char* resistance;
@@ -58,9 +59,9 @@ TEST(CalculateStarPage, ShowsTheLengthInTheFixedFormatOrRefuses) {
         {{"0", "0", "0", "0"}, "0", kCommaBlank, noSensors},
         {{"1", "0", "0", "0"}, " 12 ", kCommaBlank, Result("2 777,78")},  // blanks around the number
         // A negative resistance, pasted past the filters, describes no cable; "-0" is zero.
-        {{"1", "0", "0", "0"}, "-5", kCommaBlank, noSensors},
-        {{"0", "0", "0", "0"}, "-5", kCommaBlank, noSensors},
-        {{"1", "0", "0", "0"}, "-1e50", kCommaBlank, noSensors},  // refused before it is scaled
+        {{"1", "0", "0", "0"}, "-5", kCommaBlank, negative},
+        {{"0", "0", "0", "0"}, "-5", kCommaBlank, negative},
+        {{"1", "0", "0", "0"}, "-1e50", kCommaBlank, negative},  // refused before it is scaled
         {{"0", "0", "0", "0"}, "-0,0", kCommaBlank, noSensors},
     };
     for (const Case& c : cases) {
@@ -68,30 +69,48 @@ TEST(CalculateStarPage, ShowsTheLengthInTheFixedFormatOrRefuses) {
     }
 }
 
-// Errors raised underneath pass through with their own messages; the resistance is converted before the
-// empty selection is noticed, and scaled before it too.
-TEST(CalculateStarPage, PassesErrorsFromUnderneathUnchanged) {
+// Errors raised underneath end the calculation with their own messages, naming the text that failed or the
+// arithmetic; the resistance is converted before the empty selection is noticed, and scaled before it too.
+TEST(CalculateStarPage, EndsInTheErrorFromUnderneathNamingItsCause) {
+    const Cause resistance{Reason::kNotANumber, Field::kResistance};
+    const Cause arithmetic{Reason::kArithmetic};
     struct Case {
         CountTexts counts;
         const char* resistance;
         const char* message;
+        Cause cause;
     } const cases[] = {
-        {{"0", "0", "0", "0"}, "", "'' is not a valid floating point value"},
-        {{"3", "0", "0", "0"}, "", "'' is not a valid floating point value"},
-        {{"1", "0", "0", "0"}, "1.5", "'1.5' is not a valid floating point value"},  // the comma is current
-        {{"1", "0", "0", "0"}, "0", "Floating point division by zero"},
-        {{"1", "0", "0", "0"}, "-0", "Floating point division by zero"},  // minus zero is zero
-        {{"1", "0", "0", "0"}, "-", "'-' is not a valid floating point value"},
-        {{"0", "0", "0", "0"}, "1000000000000000000000000000000000000000000", "Floating point overflow"},
+        {{"0", "0", "0", "0"}, "", "'' is not a valid floating point value", resistance},
+        {{"3", "0", "0", "0"}, "", "'' is not a valid floating point value", resistance},
+        {{"1", "0", "0", "0"},
+         "1.5",
+         "'1.5' is not a valid floating point value",
+         resistance},  // comma current
+        {{"1", "0", "0", "0"}, "0", "Floating point division by zero", arithmetic},
+        {{"1", "0", "0", "0"}, "-0", "Floating point division by zero", arithmetic},  // minus zero is zero
+        {{"1", "0", "0", "0"}, "-", "'-' is not a valid floating point value", resistance},
+        {{"0", "0", "0", "0"},
+         "1000000000000000000000000000000000000000000",
+         "Floating point overflow",
+         arithmetic},
+        {{"0", "x", "0", "0"},
+         "",
+         "'x' is not a valid floating point value",
+         {Reason::kNotANumber, Field::kCount, 1}},
     };
     for (const Case& c : cases) {
-        try {
-            CalculateStarPage(c.counts, c.resistance, kCommaBlank);
-            ADD_FAILURE() << "no error for " << c.resistance;
-        } catch (const Exception& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
+        EXPECT_EQ(CalculateStarPage(c.counts, c.resistance, kCommaBlank),
+                  (Outcome{OutcomeKind::kError, c.message, c.cause}))
+            << c.resistance;
     }
+}
+
+TEST(CountsNeverShownTogether, NamesTheFirstPairTheExclusivityRuleKeepsApart) {
+    using Pair = std::optional<std::pair<std::size_t, std::size_t>>;
+    EXPECT_EQ(CountsNeverShownTogether({"20", "30", "12", "0"}), Pair());
+    EXPECT_EQ(CountsNeverShownTogether({"0", "0", "0", "16"}), Pair());
+    EXPECT_EQ(CountsNeverShownTogether({"1", "0", "0", "2"}), Pair({0, 3}));
+    EXPECT_EQ(CountsNeverShownTogether({"0", "0", "5", "1"}), Pair({2, 3}));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(TForm1StartUp, ShowsTheInitialStateItemByItem) {
     EXPECT_EQ(form.Label8->Caption(), QStringLiteral("L1="));
     EXPECT_EQ(form.Label7->Caption(), QString());
     EXPECT_EQ(form.Label12->Caption(), QString());
-    EXPECT_EQ(form.Chain().N(), 0);
+    EXPECT_EQ(form.Chain().RowCount(), 0);
 
     EXPECT_EQ(form.StringGrid1->RowCount(), 4);
     EXPECT_EQ(form.StringGrid1->columnCount(), 3);

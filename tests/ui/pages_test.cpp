@@ -281,7 +281,7 @@ TEST_F(PagesTest, ChainGridGrowsFromTheFourthRowAndLabelsTheNextSegment) {
     EXPECT_EQ(form->StringGrid1->RowCount(), 5);
     EXPECT_EQ(form->StringGrid1->Row(), 4);
     EXPECT_EQ(form->Label8->Caption(), QStringLiteral("L5="));
-    EXPECT_EQ(form->Chain().N(), 4);
+    EXPECT_EQ(form->Chain().RowCount(), 4);
     EXPECT_EQ(
         Rows(),
         (QList<QStringList>{
@@ -311,10 +311,10 @@ TEST_F(PagesTest, ChainRemoveTakesTheLastRowAndKeepsThreeBodyRows) {
     EXPECT_EQ(Rows(), (QList<QStringList>{empty, empty, empty}));
     EXPECT_EQ(form->StringGrid1->RowCount(), 4);
     EXPECT_EQ(form->Label8->Caption(), QStringLiteral("L1="));
-    EXPECT_EQ(form->Chain().N(), 0);
+    EXPECT_EQ(form->Chain().RowCount(), 0);
 
     ClickQuietly(form->Button3);  // nothing to remove: nothing happens
-    EXPECT_EQ(form->Chain().N(), 0);
+    EXPECT_EQ(form->Chain().RowCount(), 0);
     EXPECT_EQ(form->Label8->Caption(), QStringLiteral("L1="));
 }
 
@@ -324,20 +324,20 @@ TEST_F(PagesTest, ChainAddIsRefusedForAnEmptyLengthAndAfterAHundredRows) {
     EXPECT_TRUE(seen.shown && seen.closed);
     EXPECT_EQ(seen.caption, QStringLiteral("Error"));
     EXPECT_EQ(seen.text, QStringLiteral("Ошибка ввода данных"));
-    EXPECT_EQ(form->Chain().N(), 0);
+    EXPECT_EQ(form->Chain().RowCount(), 0);
 
     Retype(form->Edit2, QStringLiteral("1"));
     PickByMouse(form->ComboBox5, 2);
     for (int i = 0; i < 100; ++i) {
         ClickQuietly(form->Button2);
     }
-    EXPECT_EQ(form->Chain().N(), 100);
+    EXPECT_EQ(form->Chain().RowCount(), 100);
     EXPECT_EQ(form->StringGrid1->RowCount(), 101);
     EXPECT_EQ(form->Label8->Caption(), QStringLiteral("L101="));
     seen = ClickAndReadBox(form->Button2, Dismiss::Escape);
     EXPECT_TRUE(seen.shown && seen.closed);
     EXPECT_EQ(seen.text, QStringLiteral("Ошибка ввода данных"));
-    EXPECT_EQ(form->Chain().N(), 100);
+    EXPECT_EQ(form->Chain().RowCount(), 100);
     EXPECT_EQ(form->StringGrid1->RowCount(), 101);
 
     // 100 rows of 1 m of ЛИВ: 2395 passes, far above 30 V.
@@ -401,7 +401,7 @@ TEST_F(PagesTest, ChainErrorsNameTheFirstFailingTextAndKeepTheList) {
         EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
         EXPECT_EQ(form->Label12->Caption(), QStringLiteral("before"));
         EXPECT_EQ(Rows(), rows);
-        EXPECT_EQ(form->Chain().N(), 3);
+        EXPECT_EQ(form->Chain().RowCount(), 3);
     }
     // An overflowing resistance is an arithmetic error, reported the same way.
     form->Edit4->setText(QStringLiteral("1e50"));
@@ -451,7 +451,7 @@ TEST_F(PagesTest, ChainRefusesAPastedNegativeLengthOrResistanceWhenItIsAskedFor)
             EXPECT_EQ(form->Label12->Caption(), QStringLiteral("before"));
         }
         EXPECT_EQ(Rows(), rows);
-        EXPECT_EQ(form->Chain().N(), 3);
+        EXPECT_EQ(form->Chain().RowCount(), 3);
     }
 }
 
@@ -479,7 +479,7 @@ TEST_F(PagesTest, SwitchingPagesKeepsBothPagesResults) {
     EXPECT_EQ(form->Label7->Caption(), kPrefix + QStringLiteral("3 333,33 м"));
     EXPECT_EQ(form->Label12->Caption(), kAccepted);
     EXPECT_EQ(form->ComboBox1->Text(), QStringLiteral("1"));
-    EXPECT_EQ(form->Chain().N(), 1);
+    EXPECT_EQ(form->Chain().RowCount(), 1);
 }
 
 }  // namespace

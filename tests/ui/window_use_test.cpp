@@ -46,8 +46,8 @@ protected:
 
     // Adds rows with "Добавить" until there are n, each with the length given (its row number by default).
     void AddRowsUpTo(int n, const QString& length = QString()) {
-        while (form->Chain().N() < n) {
-            form->Edit2->setText(length.isEmpty() ? QString::number(form->Chain().N() + 1) : length);
+        while (form->Chain().RowCount() < n) {
+            form->Edit2->setText(length.isEmpty() ? QString::number(form->Chain().RowCount() + 1) : length);
             QTest::mouseClick(form->Button2, Qt::LeftButton);
         }
     }
@@ -60,10 +60,10 @@ protected:
             AddRowsUpTo(row);
             check("after adding row " + std::to_string(row));
         }
-        while (form->Chain().N() > 1) {
+        while (form->Chain().RowCount() > 1) {
             ClickRemove();
-            EXPECT_EQ(grid->Row(), form->Chain().N());
-            check("after removing down to " + std::to_string(form->Chain().N()));
+            EXPECT_EQ(grid->Row(), form->Chain().RowCount());
+            check("after removing down to " + std::to_string(form->Chain().RowCount()));
         }
     }
 
@@ -235,9 +235,9 @@ TEST_F(WindowUseTest, ReturnAndKeypadEnterPressTheFocusedButton) {
         form->Edit2->setText(QStringLiteral("100"));
         pressOn(form->Button2);
         pressOn(form->Button2);
-        EXPECT_EQ(form->Chain().N(), 2);
+        EXPECT_EQ(form->Chain().RowCount(), 2);
         pressOn(form->Button3);
-        EXPECT_EQ(form->Chain().N(), 1);
+        EXPECT_EQ(form->Chain().RowCount(), 1);
         pressOn(form->Button4);
         EXPECT_EQ(form->Label12->Caption(), QStringLiteral("Данный вариант подключения допустим"));
     }
@@ -293,7 +293,7 @@ TEST_F(WindowUseTest, AClickOnATabLeavesTheFocusOnThePageControl) {
     ShowChainPage();
     form->Edit2->setText(QStringLiteral("5"));
     QTest::mouseClick(form->Button2, Qt::LeftButton);  // "Добавить" is the control last used on the page
-    ASSERT_EQ(form->Chain().N(), 1);
+    ASSERT_EQ(form->Chain().RowCount(), 1);
     ASSERT_EQ(QApplication::focusWidget(), form->Button2);
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
@@ -302,7 +302,7 @@ TEST_F(WindowUseTest, AClickOnATabLeavesTheFocusOnThePageControl) {
     EXPECT_EQ(form->TabSheet->currentWidget(), form->TabSheet2);
     EXPECT_EQ(QApplication::focusWidget(), tabs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(form->Chain().N(), 1);
+    EXPECT_EQ(form->Chain().RowCount(), 1);
 }
 
 // Both pages show the button face the window shows around them.

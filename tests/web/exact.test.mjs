@@ -36,6 +36,8 @@ test('the WebAssembly module gives every case of the table, texts and bits', asy
         const answers = await page.evaluate(async (all) => {
             const rules = await (await import('./rules.mjs')).default();
             return all.map((c) => {
+                // An error of the calculation is an outcome of its own; a fault of the binding would come as
+                // {error}.
                 const failed = (value) => (value && value.error ? value.error : null);
                 if (c.calculation === 'star') {
                     const counts = c.inputs.split(' ');

@@ -4,7 +4,7 @@
 # Run as: cmake -DSOURCE=<dir> -DBINARY=<dir> -P BuildWithoutQt.cmake
 foreach(step
         "${CMAKE_COMMAND};-S;${SOURCE};-B;${BINARY};-G;Ninja;-DZELTA_WITH_QT=OFF;-DZELTA_BUILD_TESTS=ON;-DZELTA_BUILD_BENCH=OFF;-DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
-        "${CMAKE_COMMAND};--build;${BINARY};-j;2"
+        "${CMAKE_COMMAND};--build;${BINARY}"
         "${CMAKE_CTEST_COMMAND};--test-dir;${BINARY};--output-on-failure"
         "${CMAKE_COMMAND};--install;${BINARY};--prefix;${BINARY}/install-root"
         "${BINARY}/install-root/bin/zelta7-calc;--version"

@@ -1,6 +1,12 @@
 # GoogleTest: the installed package, or - for cross builds, where no package for the target is installed -
-# built here from its sources (ZELTA_GTEST_SOURCE, e.g. /usr/src/googletest from Debian's libgtest-dev).
-set(ZELTA_GTEST_SOURCE "" CACHE PATH "Build GoogleTest from these sources instead of finding the package")
+# built here from its sources (ZELTA_GTEST_SOURCE: by default, in a cross build, Debian's in /usr/src).
+if(CMAKE_CROSSCOMPILING)
+    set(zelta_gtest_source_default /usr/src/googletest)
+else()
+    set(zelta_gtest_source_default "")
+endif()
+set(ZELTA_GTEST_SOURCE "${zelta_gtest_source_default}" CACHE PATH
+    "Build GoogleTest from these sources instead of finding the package")
 if(ZELTA_GTEST_SOURCE)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

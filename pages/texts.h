@@ -1,6 +1,7 @@
 #pragma once
-// Every text the two pages show of their own, in UTF-8. The window, the web page and the tests take them
-// from here; none is spelled anywhere else.
+// Every text the two pages show of their own, in UTF-8. The window, the web page and zelta7-calc take them
+// from here; tests and the manual page write some out again as what the user must see, and the diagrams'
+// lettering is part of their artwork.
 
 #include <string_view>
 

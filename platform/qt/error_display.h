@@ -16,8 +16,9 @@ namespace zelta::qt {
 // Shows an error that ended a handler.
 using ErrorDisplay = std::function<void(const std::exception& error)>;
 
-// The text the display shows for an error: a message of ours with its full stop added when it ends in a
-// letter or a digit; anything else is shown as one of ours with an empty message.
+// The text the display shows for an error: a message of ours with its full stop added when its last
+// character's code is above that of the full stop (a letter, a digit, a slash, ...); anything else is shown as
+// one of ours with an empty message.
 QString ErrorText(const std::exception& error);
 
 // The program's display: a modal stop box for the whole application, titled with the application's title.

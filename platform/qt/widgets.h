@@ -75,7 +75,6 @@ class TComboBox : public QComboBox {
 public:
     TComboBox(const QStringList& items, QWidget* parent);
     QString Text() const { return currentText(); }
-    int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int index) { setCurrentIndex(index); }
     std::function<void()> OnChange;
 

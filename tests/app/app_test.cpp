@@ -24,7 +24,7 @@ int RunProgram(const std::function<void(ui::TForm1&)>& afterShow) {
     return Run(argc, argv, afterShow);
 }
 
-TEST(ErrorText, AppendsAFullStopAfterALetterOrDigitOnly) {
+TEST(ErrorText, AppendsAFullStopAfterACharacterAboveTheFullStopOnly) {
     struct Case {
         std::string message;
         const char* shown;

@@ -238,8 +238,24 @@ TEST(Extended, ComparesAsIeeeNumbers) {
     EXPECT_EQ(soft::Compare({0x3FFF, 0x4000000000000000}, BitsOf(one)), soft::Order::kUnordered);
 }
 
+// The scale is the extended value nearest 1/1000: with its mantissa M normalised and x = M * 2^e, that is
+// |1000 * M - 2^-e| <= 500, half a unit in the last place scaled by 1000, worked in exact 128-bit integers.
 TEST(Extended, ResistanceScaleIsTheExtendedNearestAThousandth) {
-    EXPECT_TRUE(Same(BitsOf(ResistanceScale), {0x3FF5, 0x83126E978D4FDF3B}));
+    const soft::Bits bits = BitsOf(ResistanceScale);
+    ASSERT_EQ(bits.signAndExponent & 0x8000, 0);
+    ASSERT_NE(bits.mantissa >> 63, 0u);  // normalised: the unit in the last place is 2^e
+    const int e = (bits.signAndExponent & 0x7FFF) - 16383 - 63;
+    ASSERT_LT(e, -64);
+    ASSERT_GT(e, -128);
+    const soft::U128 thousandTimesM = soft::Mul64(bits.mantissa, 1000);
+    const soft::U128 one{std::uint64_t{1} << (-e - 64), 0};  // 2^-e
+    const bool above =
+        thousandTimesM.hi > one.hi || (thousandTimesM.hi == one.hi && thousandTimesM.lo >= one.lo);
+    const soft::U128& larger = above ? thousandTimesM : one;
+    const soft::U128& smaller = above ? one : thousandTimesM;
+    const std::uint64_t borrow = larger.lo < smaller.lo ? 1 : 0;
+    EXPECT_EQ(larger.hi - smaller.hi - borrow, 0u);
+    EXPECT_LE(larger.lo - smaller.lo, 500u);
 }
 
 }  // namespace

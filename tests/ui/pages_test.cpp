@@ -156,9 +156,10 @@ TEST_F(PagesTest, StarLengthIsShownInTheFixedFormatWithTheCurrentSeparators) {
         const char* commaBlank;
         const char* fullStopComma;
     } const cases[] = {
-        {1, 0, "10", "3 333,33", "3,333.33"},  {20, 0, "10", "2,50", "2.50"},
-        {0, 1, "1", "50 000,00", "50,000.00"}, {7, 0, "10", "500,24", "500.24"},
-        {1, 0, "1", "33 333,33", "33,333.33"},
+        // The format itself is the number text's (its own tests hold the table); here, that the window
+        // writes the length with the separators of the moment.
+        {1, 0, "10", "3 333,33", "3,333.33"},
+        {0, 1, "1", "50 000,00", "50,000.00"},
     };
     for (const auto& c : cases) {
         SetCounts(c.lir, c.lif, 0, 0);
@@ -345,6 +346,8 @@ TEST_F(PagesTest, ChainAddIsRefusedForAnEmptyLengthAndAfterAHundredRows) {
     EXPECT_EQ(form->Label12->Caption(), kRefused);
 }
 
+// The verdicts themselves are the chain list's (its own tests hold the table); here, that the window shows
+// each in its colour.
 TEST_F(PagesTest, ChainVerdictsAreShownInTheirColours) {
     struct Case {
         QList<std::pair<const char*, TSensorKind>> rows;
@@ -355,9 +358,7 @@ TEST_F(PagesTest, ChainVerdictsAreShownInTheirColours) {
         {{{"1000", TSensorKind::skLir}, {"1000", TSensorKind::skLir}, {"1000", TSensorKind::skLir}},
          "10",
          false},
-        {{{"10000", TSensorKind::skLiv}}, "10", false},
-        {{{"10000", TSensorKind::skLiv}}, "0", true},  // a resistance of 0: only the far-end voltage counts
-        {{{",", TSensorKind::skLiv}}, "10", true},     // a lone separator is 0 m
+        {{{",", TSensorKind::skLiv}}, "10", true},  // a lone separator is 0 m, and the cell shows it
     };
     for (const auto& c : cases) {
         form = std::make_unique<TForm1>(test::Services(QStringLiteral("ui_tests")));
@@ -386,23 +387,15 @@ TEST_F(PagesTest, ChainErrorsNameTheFirstFailingTextAndKeepTheList) {
     AddRow(QStringLiteral("100"), TSensorKind::skLir);
     const QList<QStringList> rows = Rows();
 
-    struct Case {
-        const char* resistance;
-        const char* text;
-    } const cases[] = {
-        {"", "'' is not a valid floating point value."},       // the resistance is asked first
-        {"10", "'2 3' is not a valid floating point value."},  // then rows from the far end
-    };
-    for (const auto& c : cases) {
-        form->Edit4->setText(QString::fromLatin1(c.resistance));
-        form->Label12->SetCaption(QStringLiteral("before"));
-        seen = ClickAndReadBox(form->Button4);
-        EXPECT_EQ(seen.caption, QStringLiteral("ui_tests"));
-        EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
-        EXPECT_EQ(form->Label12->Caption(), QStringLiteral("before"));
-        EXPECT_EQ(Rows(), rows);
-        EXPECT_EQ(form->Chain().RowCount(), 3);
-    }
+    // Which text fails first is the chain list's rule (its own tests hold the order); the window shows the
+    // failure through the error display and keeps the list and the line.
+    form->Label12->SetCaption(QStringLiteral("before"));
+    seen = ClickAndReadBox(form->Button4);
+    EXPECT_EQ(seen.caption, QStringLiteral("ui_tests"));
+    EXPECT_EQ(seen.text, QStringLiteral("'2 3' is not a valid floating point value."));
+    EXPECT_EQ(form->Label12->Caption(), QStringLiteral("before"));
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(form->Chain().RowCount(), 3);
     // An overflowing resistance is an arithmetic error, reported the same way.
     form->Edit4->setText(QStringLiteral("1e50"));
     seen = ClickAndReadBox(form->Button4);
@@ -410,9 +403,9 @@ TEST_F(PagesTest, ChainErrorsNameTheFirstFailingTextAndKeepTheList) {
     EXPECT_EQ(Rows(), rows);
 }
 
-// A pasted negative resistance or segment length is refused when the calculation asks for it, in the order
-// it asks (the resistance, then rows from the far end): what fails earlier in that order is still reported
-// as before. The refusal is the input error box; the rows and the result line stay as they were.
+// A pasted negative resistance or segment length is refused with the input error box, and what the
+// calculation asks for before it (row 3 here, nearer the far end) still ends it first; the order itself is
+// the chain list's rule, tested there. The rows and the result line stay as they were.
 TEST_F(PagesTest, ChainRefusesAPastedNegativeLengthOrResistanceWhenItIsAskedFor) {
     struct Case {
         const char* row1;
@@ -423,11 +416,7 @@ TEST_F(PagesTest, ChainRefusesAPastedNegativeLengthOrResistanceWhenItIsAskedFor)
     } const cases[] = {
         {"-5", "100", "10", "Error", "Ошибка ввода данных"},
         {"-5", "x", "10", "ui_tests", "'x' is not a valid floating point value."},  // row 3 is asked first
-        {"-5", "1e39", "10", "ui_tests", "Floating point overflow."},               // so is its overflow
-        {"-5", "100", "", "ui_tests", "'' is not a valid floating point value."},   // and the resistance
         {"100", "100", "-10", "Error", "Ошибка ввода данных"},
-        {"100", "x", "-10", "Error", "Ошибка ввода данных"},               // the resistance before any row
-        {"-0,0", "100", "-0", "", "Данный вариант подключения допустим"},  // zeros, however written
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row1) + " / " + c.row3 + " / " + c.resistance);

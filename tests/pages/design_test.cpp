@@ -25,6 +25,21 @@ TEST(Design, NamesAreUniqueAndLabelsNameControlsOfTheirOwnPage) {
     EXPECT_THROW(DesignOf("Edit3"), Exception);
 }
 
+// Views reach controls by role alone, so no two controls may share one (the count labels and selectors one
+// per kind), and the roles that matter to the page rules belong to the designed controls.
+TEST(Design, EveryControlHasARoleOfItsOwn) {
+    for (const ControlDesign& control : kControls) {
+        EXPECT_EQ(ControlWith(control.role, control.sensor).name, control.name);
+    }
+    EXPECT_EQ(ControlWith(Role::kStarResult).name, "Label7");
+    EXPECT_EQ(ControlWith(Role::kChainResult).name, "Label12");
+    EXPECT_EQ(ControlWith(Role::kCountSelector, TSensorKind::skLiz).name, "ComboBox4");
+    const auto selectors = CountSelectorDesigns();
+    for (std::size_t kind = 0; kind < selectors.size(); ++kind) {
+        EXPECT_EQ(selectors[kind]->sensor, kAllSensorKinds[kind]);
+    }
+}
+
 // Each page's focusable controls are numbered 0, 1, 2, ... in the order Tab walks them.
 TEST(Design, TabOrderIsTheDesignedSequenceOnEachPage) {
     std::map<int, std::vector<std::string_view>> order;

@@ -38,6 +38,14 @@ std::string WithInvalidReplaced(std::string_view text);
 // counting as one.
 std::size_t CharacterCount(std::string_view text);
 
+// Windows-1251 (what a spreadsheet in Russian settings saves) as UTF-8; the one byte the code page leaves
+// unassigned (0x98) becomes U+FFFD.
+std::string FromWindows1251(std::string_view bytes);
+
+// Latin and Cyrillic letters in lower case, for matching names the user may write in any case ("ЛИВ", "лив",
+// "Length"); every other character unchanged. The text is UTF-8; bytes that are no UTF-8 are kept.
+std::string FoldCase(std::string_view text);
+
 // ASCII letters in lower case; every other byte, those of a multi-byte character among them, unchanged.
 char AsciiLower(char c);
 std::string AsciiLower(std::string_view text);

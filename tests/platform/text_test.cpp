@@ -75,5 +75,17 @@ TEST(AsciiCase, FoldsAsciiLettersOnlyLeavingEveryOtherByteAlone) {
     EXPECT_FALSE(EqualsIgnoringAsciiCase("[", "{"));  // only letters: '[' + 32 is '{'
 }
 
+// Names the user may write in any case: Latin and Cyrillic letters folded, Ё and the letters before А too.
+TEST(FoldCase, LowersLatinAndCyrillicLettersOnly) {
+    EXPECT_EQ(FoldCase("ЛИР-С-11 Тип ДАТЧИКА Length ЁЂЏ"), "лир-с-11 тип датчика length ёђџ");
+    EXPECT_EQ(FoldCase("ё№[\xFF"), "ё№[\xFF");  // lower case, signs and stray bytes stay
+}
+
+// Every byte of the code page that a spreadsheet in Russian settings saves, and the one it leaves unassigned.
+TEST(FromWindows1251, ReadsTheCyrillicCodePage) {
+    EXPECT_EQ(FromWindows1251("\xC0\xDF\xE0\xFF \xA8\xB8 \xB9 \x88 abc"), "АЯая Ёё № € abc");
+    EXPECT_EQ(FromWindows1251("\x98"), "\uFFFD");
+}
+
 }  // namespace
 }  // namespace zelta::text

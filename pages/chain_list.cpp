@@ -132,6 +132,49 @@ ChainChange ChainList::Remove() {
     return change;
 }
 
+ChainBatch ChainList::Replace(const std::vector<ChainRow>& rows) {
+    ChainList check;
+    ChainBatch batch = check.Append(rows);
+    if (batch.Refused()) {
+        return batch;
+    }
+    batch.changes.clear();
+    while (RowCount() > 0) {
+        batch.changes.push_back(Remove());
+    }
+    for (const ChainRow& row : rows) {
+        batch.changes.push_back(Add(row.length, row.kind));
+    }
+    return batch;
+}
+
+ChainBatch ChainList::Append(const std::vector<ChainRow>& rows) {
+    ChainBatch batch;
+    const int before = RowCount();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ChainRow& row = rows[i];
+        const int number = before + static_cast<int>(i) + 1;
+        if (!SensorKindByListName(row.kind)) {
+            batch.refusal = {Reason::kUnknownKind, Field::kKind, number};
+        } else if (row.length.empty()) {
+            batch.refusal = {Reason::kEmptyLength, Field::kLength, number};
+        } else if (number > MaxChainRows) {
+            batch.refusal = {Reason::kListFull, Field::kNone, number};
+        }
+        if (batch.Refused()) {
+            batch.changes.clear();
+            rows_.resize(static_cast<std::size_t>(before));
+            return batch;
+        }
+        batch.changes.push_back(Add(row.length, row.kind));
+    }
+    if (!rows.empty()) {
+        batch.lengthText = rows.back().length;
+        batch.kindText = rows.back().kind;
+    }
+    return batch;
+}
+
 Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSeparators& separators,
                              ChainDetails* details) const {
     if (RowCount() <= 0) {

@@ -43,6 +43,18 @@ struct ChainChange {
     friend bool operator==(const ChainChange&, const ChainChange&) = default;
 };
 
+// Rows opened from a file or pasted from the clipboard: the changes the window makes to its grid and label,
+// in order, exactly as if the rows had been added one by one, and what the length field and the kind chooser
+// then show (the last row's). Refused as a whole, changing nothing, when a row could not be added.
+struct ChainBatch {
+    Cause refusal;
+    std::vector<ChainChange> changes;
+    std::string lengthText;
+    std::string kindText;
+
+    bool Refused() const { return refusal.reason != Reason::kNone; }
+};
+
 // "L<segment>=": the name of a segment, the number written as a plain integer.
 std::string SegmentLabel(int segment);
 
@@ -57,6 +69,11 @@ public:
 
     // Remove: always the last row; with no rows nothing happens. The grid keeps its three body rows.
     ChainChange Remove();
+
+    // Open: the rows replace the list's. Paste: they are added after its rows. Each row is added as Add
+    // adds it (a kind that is not a list name is refused like an empty length), all or none.
+    ChainBatch Replace(const std::vector<ChainRow>& rows);
+    ChainBatch Append(const std::vector<ChainRow>& rows);
 
     // Calculate: with no rows, the input error. Otherwise the chain calculation over the rows and the
     // resistance text, converted with the separators given: each text is converted and each kind looked

@@ -216,6 +216,23 @@ constexpr int GridHeight(const GridDesign& grid) {
     return grid.rows * grid.rowHeight + grid.heightAllowance;
 }
 
+// The chain page's row commands, in the order of the grid's context menu, each also Ctrl and its key while
+// the chain page is in front.
+enum class RowCommand { kOpen, kSaveAs, kCopy, kPaste };
+
+struct RowCommandDesign {
+    RowCommand command;
+    std::string_view caption;
+    char key;  // a capital Latin letter
+};
+
+inline constexpr std::array<RowCommandDesign, 4> kRowCommands{{
+    {RowCommand::kOpen, kOpenRowsCaption, 'O'},
+    {RowCommand::kSaveAs, kSaveRowsCaption, 'S'},
+    {RowCommand::kCopy, kCopyRowsCaption, 'C'},
+    {RowCommand::kPaste, kPasteRowsCaption, 'V'},
+}};
+
 // The control's initial text (labels, fields, buttons): empty for lists, pictures and the grid.
 std::string InitialText(const ControlDesign& control);
 

@@ -43,6 +43,19 @@ inline constexpr std::string_view kAddCaption = "Добавить";
 inline constexpr std::string_view kRemoveCaption = "Удалить";
 inline constexpr std::string_view kInitialResistance = "10";
 
+// The chain page's commands for rows in and out of files and the clipboard (the grid's context menu).
+inline constexpr std::string_view kOpenRowsCaption = "Открыть…";
+inline constexpr std::string_view kSaveRowsCaption = "Сохранить как…";
+inline constexpr std::string_view kCopyRowsCaption = "Копировать строки";
+inline constexpr std::string_view kPasteRowsCaption = "Вставить строки";
+// The file choosers' filters, and what a file that cannot be read or written is answered with; the file's
+// name follows.
+inline constexpr std::string_view kCsvFilesFilter = "Таблицы CSV (*.csv)";
+inline constexpr std::string_view kAllFilesFilter = "Все файлы (*)";
+inline constexpr std::string_view kRowsFileExtension = "csv";
+inline constexpr std::string_view kCannotOpenText = "Не удалось открыть файл ";
+inline constexpr std::string_view kCannotSaveText = "Не удалось сохранить файл ";
+
 // The chain grid's header row.
 inline constexpr std::string_view kRowNumberHeader = "№";
 inline constexpr std::string_view kLengthHeader = "Длина";

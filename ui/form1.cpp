@@ -81,6 +81,7 @@ TForm1::TForm1(qt::WindowServices services, QWidget* parent)
     SetTabOrder();
     SetUpKeyboardAccess();
     ConnectHandlers();
+    SetUpRowCommands();
     controls_.clear();
     show();
 }

@@ -2,11 +2,14 @@
 // The calculator's one window: the star page (v1) and the chain page (TabSheet2). A view: it builds its
 // controls from the window's design, hands each event to the page rules and shows what they answer.
 
+#include <QMenu>
+#include <QShortcut>
 #include <QWidget>
 #include <array>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pages/chain_list.h"
 #include "pages/design.h"
@@ -84,8 +87,19 @@ public:
     void Button3Click();
     void Button4Click();
 
+    // Chain page: rows in and out of files and the clipboard (the grid's context menu and Ctrl+O, Ctrl+S,
+    // Ctrl+C, Ctrl+V while the page is in front; a file dropped on the window is opened).
+    void OpenRows();
+    void OpenRowsFile(const QString& path);
+    void SaveRowsAs();
+    void CopyRows();
+    void PasteRows();
+    QMenu* RowsMenu() const { return rowsMenu_; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateControls();
@@ -99,6 +113,9 @@ private:
     void SetTabOrder();
     void SetUpKeyboardAccess();
     void ConnectHandlers();
+    void SetUpRowCommands();
+    void RunRowCommand(pages::RowCommand command);
+    void ShowChainBatch(const pages::ChainBatch& batch);
 
     // The count selectors in catalogue order.
     std::array<qt::TComboBox*, pages::kCountSelectors> CountSelectors() const;
@@ -113,6 +130,8 @@ private:
     NumberSeparators separators_;
     pages::ChainList chain_;
     std::map<std::string_view, QWidget*> controls_;  // by design name, while the window is being built
+    QMenu* rowsMenu_ = nullptr;
+    std::vector<QShortcut*> rowShortcuts_;
 };
 
 }  // namespace zelta::ui

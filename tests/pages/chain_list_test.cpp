@@ -86,6 +86,55 @@ TEST(ChainList, RemovingTakesTheLastRowAndKeepsThreeBodyRows) {
     EXPECT_EQ(list.RowCount(), 0);
 }
 
+// Opening and pasting leave the window exactly as adding the rows one by one would: the same changes in the
+// same order, and the last row's length and kind in the field and the chooser.
+TEST(ChainList, ReplaceAndAppendChangeTheGridAsAddingOneByOneWould) {
+    const std::vector<ChainRow> opened = {
+        {"500", kLiv}, {"12,5", kLif}, {",", kLir}, {"7", kLiz}, {"1", kLiv}};
+    ChainList list;
+    list.Add("1", kLir);
+    list.Add("2", kLir);
+    ChainList byHand;
+    byHand.Add("1", kLir);
+    byHand.Add("2", kLir);
+    std::vector<ChainChange> expected = {byHand.Remove(), byHand.Remove()};
+    for (const ChainRow& row : opened) {
+        expected.push_back(byHand.Add(row.length, row.kind));
+    }
+    const ChainBatch replaced = list.Replace(opened);
+    EXPECT_FALSE(replaced.Refused());
+    EXPECT_EQ(replaced.changes, expected);
+    EXPECT_EQ(replaced.lengthText, "1");
+    EXPECT_EQ(replaced.kindText, kLiv);
+    EXPECT_EQ(list.Rows(), opened);
+
+    const ChainBatch appended = list.Append({{"9", kLiz}});
+    EXPECT_EQ(appended.changes, std::vector<ChainChange>{byHand.Add("9", kLiz)});
+    EXPECT_EQ(list.Rows(), byHand.Rows());
+}
+
+TEST(ChainList, ABatchThatCannotBeAddedWholeChangesNothing) {
+    struct Case {
+        std::vector<ChainRow> rows;
+        Cause refusal;
+    } const cases[] = {
+        {{{"1", kLiv}, {"", kLiv}}, {Reason::kEmptyLength, Field::kLength, 3}},
+        {{{"1", kLiv}, {"2", "ЛИВ-2"}}, {Reason::kUnknownKind, Field::kKind, 3}},
+        {std::vector<ChainRow>(MaxChainRows, {"1", kLiv}),
+         {Reason::kListFull, Field::kNone, MaxChainRows + 1}},
+    };
+    for (const Case& c : cases) {
+        ChainList list;
+        list.Add("5", kLir);
+        const ChainBatch appended = list.Append(c.rows);
+        EXPECT_EQ(appended.refusal, c.refusal);
+        EXPECT_TRUE(appended.changes.empty());
+        EXPECT_EQ(list.Rows(), (std::vector<ChainRow>{{"5", kLir}}));
+        const ChainBatch replaced = list.Replace(c.rows);
+        EXPECT_EQ(replaced.Refused(), c.refusal.reason != Reason::kListFull);  // a hundred fit when replaced
+    }
+}
+
 // The outcome as a short word, and for an input error the cause: "input error negative length 2".
 std::string Verdict(const ChainList& list, const char* resistance, const NumberSeparators& separators) {
     const Outcome outcome = list.Calculate(resistance, separators);

@@ -1,0 +1,224 @@
+// The chain page's rows in and out: opening and saving CSV files, copying and pasting rows as a spreadsheet
+// holds them, and files dropped on the window. The rows are read and written by the page rules; the window
+// only chooses files, moves bytes and shows what the rules answer.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QShortcut>
+
+#include "pages/rows_file.h"
+#include "pages/texts.h"
+#include "platform/qt/error_display.h"
+#include "platform/qt/message_boxes.h"
+#include "platform/qt/text_qt.h"
+#include "ui/form1.h"
+
+namespace zelta::ui {
+
+namespace {
+
+// The folder the last file was opened from or saved to, kept between runs.
+constexpr auto kSettingsName = "zelta7-power";
+constexpr auto kFolderKey = "rows/folder";
+
+QString LastFolder() {
+    return QSettings(QString::fromLatin1(kSettingsName), QString::fromLatin1(kSettingsName))
+        .value(QString::fromLatin1(kFolderKey))
+        .toString();
+}
+
+void RememberFolderOf(const QString& file) {
+    QSettings(QString::fromLatin1(kSettingsName), QString::fromLatin1(kSettingsName))
+        .setValue(QString::fromLatin1(kFolderKey), QFileInfo(file).absolutePath());
+}
+
+QString Filters() {
+    return qt::ToQString(pages::kCsvFilesFilter) + QStringLiteral(";;") +
+           qt::ToQString(pages::kAllFilesFilter);
+}
+
+// Qt's own file dialog, so that it looks and behaves the same on every desktop; empty when cancelled.
+QString ChooseFile(QWidget* parent, std::string_view caption, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, qt::ToQString(caption), LastFolder(), Filters());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(qt::ToQString(pages::kRowsFileExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+QString Quoted(const QString& file) {
+    return QStringLiteral("«") + QFileInfo(file).fileName() + QStringLiteral("»");
+}
+
+// A local file among what is dragged over the window.
+QString DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void TForm1::SetUpRowCommands() {
+    rowsMenu_ = new QMenu(this);
+    for (const pages::RowCommandDesign& command : pages::kRowCommands) {
+        QAction* action = rowsMenu_->addAction(qt::ToQString(command.caption));
+        const QKeySequence keys(Qt::CTRL | static_cast<Qt::Key>(command.key));
+        // Shown in the menu; the window's shortcut below does the work wherever the focus is on the page.
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, command] {
+            qt::Guarded(services_.showError, [&] { RunRowCommand(command.command); });
+        });
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            qt::Guarded(services_.showError, [&] { RunRowCommand(command.command); });
+        });
+        rowShortcuts_.push_back(shortcut);
+    }
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { rowsMenu_->popup(StringGrid1->viewport()->mapToGlobal(at)); });
+    // The chords belong to the rows only while the chain page is in front.
+    const auto follow = [this] {
+        for (QShortcut* shortcut : rowShortcuts_) {
+            shortcut->setEnabled(TabSheet->currentWidget() == TabSheet2);
+        }
+    };
+    connect(TabSheet, &QTabWidget::currentChanged, this, follow);
+    follow();
+    setAcceptDrops(true);
+}
+
+void TForm1::RunRowCommand(pages::RowCommand command) {
+    switch (command) {
+        case pages::RowCommand::kOpen:
+            OpenRows();
+            break;
+        case pages::RowCommand::kSaveAs:
+            SaveRowsAs();
+            break;
+        case pages::RowCommand::kCopy:
+            CopyRows();
+            break;
+        case pages::RowCommand::kPaste:
+            PasteRows();
+            break;
+    }
+}
+
+void TForm1::OpenRows() {
+    const QString file = ChooseFile(this, pages::kOpenRowsCaption, QFileDialog::AcceptOpen);
+    if (!file.isEmpty()) {
+        OpenRowsFile(file);
+    }
+}
+
+void TForm1::OpenRowsFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qt::ShowInputError(qt::ToQString(pages::kCannotOpenText) + Quoted(path) + QStringLiteral(": ") +
+                           file.errorString());
+        return;
+    }
+    RememberFolderOf(path);
+    // One byte beyond the largest file the rules read is enough for them to refuse it.
+    const QByteArray bytes = file.read(static_cast<qint64>(pages::kLargestRowsFile) + 1);
+    const pages::RowsRead read =
+        pages::ReadRows(std::string_view(bytes.constData(), bytes.size()), separators_, MaxChainRows);
+    if (read.refusal) {
+        qt::ShowInputError(Quoted(path) + QStringLiteral(": ") +
+                           qt::ToQString(pages::RowsRefusalText(*read.refusal, pages::Language::kRussian)));
+        return;
+    }
+    ShowChainBatch(chain_.Replace(read.rows));
+}
+
+void TForm1::SaveRowsAs() {
+    if (chain_.RowCount() == 0) {
+        qt::ShowInputError(qt::ToQString(pages::kInputErrorText));  // nothing to save
+        return;
+    }
+    const QString path = ChooseFile(this, pages::kSaveRowsCaption, QFileDialog::AcceptSave);
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string text = pages::WriteRows(chain_.Rows(), separators_, pages::RowsFormat::kFile);
+    QFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+        file.flush();
+    if (!written) {
+        qt::ShowInputError(qt::ToQString(pages::kCannotSaveText) + Quoted(path) + QStringLiteral(": ") +
+                           file.errorString());
+        return;
+    }
+    RememberFolderOf(path);
+}
+
+void TForm1::CopyRows() {
+    if (chain_.RowCount() > 0) {
+        QApplication::clipboard()->setText(
+            qt::ToQString(pages::WriteRows(chain_.Rows(), separators_, pages::RowsFormat::kClipboard)));
+    }
+}
+
+void TForm1::PasteRows() {
+    const std::string text = qt::ToStdString(QApplication::clipboard()->text());
+    const pages::RowsRead read =
+        pages::ReadRows(text, separators_, MaxChainRows, static_cast<std::size_t>(chain_.RowCount()));
+    if (read.refusal) {
+        qt::ShowInputError(qt::ToQString(pages::RowsRefusalText(*read.refusal, pages::Language::kRussian)));
+        return;
+    }
+    ShowChainBatch(chain_.Append(read.rows));
+}
+
+void TForm1::ShowChainBatch(const pages::ChainBatch& batch) {
+    if (batch.Refused()) {
+        qt::ShowInputError(qt::ToQString(pages::kInputErrorText));
+        return;
+    }
+    for (const pages::ChainChange& change : batch.changes) {
+        ShowChainChange(change);
+    }
+    Edit2->setText(qt::ToQString(batch.lengthText));
+    ComboBox5->SetItemIndex(ComboBox5->findText(qt::ToQString(batch.kindText)));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    TabSheet->setCurrentWidget(TabSheet2);
+    qt::Guarded(services_.showError, [&] { OpenRowsFile(file); });
+}
+
+}  // namespace zelta::ui

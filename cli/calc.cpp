@@ -20,6 +20,7 @@
 #include "pages/chain_list.h"
 #include "pages/star_page.h"
 #include "platform/shell_text.h"
+#include "platform/text.h"
 
 namespace zelta::cli {
 
@@ -155,22 +156,22 @@ EarlyFlags ScanFlags(const std::vector<std::string>& arguments) {
     return flags;
 }
 
-// The separators of the user's locale, or the decimal separator --decimal gives. A decimal separator equal to
-// the locale's thousands separator would make a grouped length unreadable ("3,333,33"), so lengths are then
-// written without grouping.
+// The separators of the user's locale, or the decimal separator --decimal gives: exactly one character of
+// UTF-8, so that every number written with it stays UTF-8 (a lone byte such as 0xFB would not), and none a
+// number is made of. A decimal separator equal to the locale's thousands separator would make a grouped
+// length unreadable ("3,333,33"), so lengths are then written without grouping.
 NumberSeparators EffectiveSeparators(const NumberSeparators& locale,
                                      std::optional<std::string_view> decimal) {
     if (!decimal) {
         return locale;
     }
-    const std::string character = SeparatorsFrom(*decimal, "").decimal;
-    const bool oneCharacter = !decimal->empty() && character == *decimal;
-    if (!oneCharacter || std::string_view("0123456789+-eE ").find(character) != std::string_view::npos) {
+    if (!text::IsOneCharacter(*decimal) ||
+        std::string_view("0123456789+-eE ").find(*decimal) != std::string_view::npos) {
         throw UsageError("option --decimal: " + Quoted(*decimal) +
                          " cannot be a decimal separator; give one character, such as , or .");
     }
     NumberSeparators separators = locale;
-    separators.decimal = character;
+    separators.decimal = *decimal;
     if (separators.thousands == separators.decimal) {
         separators.thousands.clear();
     }

@@ -78,6 +78,12 @@ TEST(Run, AnswersWhatThePagesAnswerInEachOutputMode) {
          "",
          0,
          Length("3174,60")},
+        // One character of several bytes, the Arabic decimal separator U+066B.
+        {{"star", "--lir", "1", "--resistance", "10\u066B5", "--decimal", "\u066B"},
+         kFullStop,
+         "",
+         0,
+         Length("3174\u066B60")},
         {{"star", "--lir", "7", "--resistance", "10", "--details"},
          kCommaBlank,
          "",
@@ -231,6 +237,10 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         {{"star", "--lir", "1", "--resistance", "10", "--decimal", "5"},
          "",
          "option --decimal: '5' cannot be a decimal separator; give one character, such as , or ."},
+        // A byte that is no UTF-8 would be written into every length.
+        {{"star", "--liv", "6", "--resistance", "37363", "--decimal", "\xfb"},
+         "",
+         "option --decimal: '\xfb' cannot be a decimal separator; give one character, such as , or ."},
         // Chain rows.
         {{"chain", "--resistance", "10"}, "", "no rows: give 1 to 100 rows LENGTH:KIND, or --file FILE"},
         {Repeat({"chain", "--resistance", "10"}, 101, "0:liv"), "",

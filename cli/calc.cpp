@@ -14,7 +14,6 @@
 
 #include "cli/csv.h"
 #include "cli/json.h"
-#include "cli/text.h"
 #include "cli/usage_error.h"
 #include "core/core.h"
 #include "pages/chain_list.h"
@@ -304,7 +303,7 @@ std::optional<TSensorKind> KindNamed(std::string_view name) {
         return kind;
     }
     for (std::size_t i = 0; i < kAllSensorKinds.size(); ++i) {
-        if (EqualsIgnoringAsciiCase(name, kLatinNames[i])) {
+        if (text::EqualsIgnoringAsciiCase(name, kLatinNames[i])) {
             return kAllSensorKinds[i];
         }
     }
@@ -409,13 +408,7 @@ pages::ChainList ListOf(const std::vector<RowText>& rows) {
 
 // Left- or right-aligned columns; widths in characters, not bytes, for the Cyrillic kind names.
 std::string Table(const std::vector<std::vector<std::string>>& cells, const std::vector<bool>& rightAligned) {
-    const auto width = [](const std::string& text) {
-        std::size_t characters = 0;
-        for (const char c : text) {
-            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }
-        return characters;
-    };
+    const auto width = [](const std::string& cell) { return text::CharacterCount(cell); };
     std::vector<std::size_t> widths(rightAligned.size());
     for (const auto& row : cells) {
         for (std::size_t column = 0; column < row.size(); ++column) {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "cli/text.h"
 #include "cli/usage_error.h"
+#include "platform/text.h"
 
 namespace zelta::cli {
 
@@ -11,8 +11,19 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Blanks and tabs around a field, as spreadsheets and hand-written files leave them.
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 bool IsHeaderName(std::string_view field, std::string_view name) {
-    return EqualsIgnoringAsciiCase(TrimBlanks(field), name);
+    return text::EqualsIgnoringAsciiCase(TrimBlanks(field), name);
 }
 
 // The fields of one line; no value when a quote is left open or text follows a closing quote.

@@ -271,13 +271,14 @@ Answer Star(const CommandLine& line, const NumberSeparators& separators) {
     const int status = found ? kExitAnswered : kExitRefused;
 
     if (line.json) {
-        std::string json = R"({"layout": "star", "verdict": )";
-        json += found ? R"("length", "length": )" + ShortestDigits(details.length) : R"("power")";
-        json += R"(, "power": )" + ShortestDigits(details.power);
-        json += R"(, "farEndVoltage": )" + ShortestDigits(details.farEndVoltage);
-        json += R"(, "current": )" + ShortestDigits(details.current);
-        json += R"(, "steps": )" + std::to_string(details.steps) + "}\n";
-        return {json, status};
+        JsonObject json;
+        json.Add("layout", "star").Add("verdict", found ? "length" : "power");
+        if (found) {
+            json.Add("length", details.length);
+        }
+        json.Add("power", details.power).Add("farEndVoltage", details.farEndVoltage);
+        json.Add("current", details.current).Add("steps", details.steps);
+        return {json.Line(), status};
     }
     std::string text = outcome.text + "\n";
     if (line.details) {
@@ -462,24 +463,22 @@ Answer Chain(const CommandLine& line, const NumberSeparators& separators, std::i
     const int status = fed ? kExitAnswered : kExitRefused;
 
     if (line.json) {
-        std::string json = R"({"layout": "chain", "verdict": )";
-        json += fed ? R"("acceptable")" : R"("not-acceptable")";
-        json += R"(, "supplyVoltage": )" + ShortestDigits(details.supplyVoltage);
-        json += R"(, "farEndVoltage": )" + ShortestDigits(details.farEndVoltage);
-        json += R"(, "current": )" + ShortestDigits(details.current);
-        json += R"(, "passes": )" + std::to_string(details.passes) + R"(, "rows": [)";
+        std::vector<JsonObject> rows;
         for (std::size_t i = 0; i < details.rows.size(); ++i) {
             const ChainRowDetails& row = details.rows[i];
-            json += (i == 0 ? "" : ", ");
-            json += R"({"row": )" + std::to_string(i + 1);
-            json += R"(, "length": )" + ShortestDigits(row.length);
-            json += R"(, "kind": )" + JsonString(ListName(row.kind));
-            json += R"(, "voltage": )" + ShortestDigits(row.voltage);
-            json += R"(, "sensorCurrent": )" + ShortestDigits(row.sensorCurrent);
-            json += R"(, "segmentCurrent": )" + ShortestDigits(row.segmentCurrent) + "}";
+            rows.push_back(JsonObject()
+                               .Add("row", static_cast<int>(i + 1))
+                               .Add("length", row.length)
+                               .Add("kind", ListName(row.kind))
+                               .Add("voltage", row.voltage)
+                               .Add("sensorCurrent", row.sensorCurrent)
+                               .Add("segmentCurrent", row.segmentCurrent));
         }
-        json += "]}\n";
-        return {json, status};
+        JsonObject json;
+        json.Add("layout", "chain").Add("verdict", fed ? "acceptable" : "not-acceptable");
+        json.Add("supplyVoltage", details.supplyVoltage).Add("farEndVoltage", details.farEndVoltage);
+        json.Add("current", details.current).Add("passes", details.passes).Add("rows", rows);
+        return {json.Line(), status};
     }
     std::string text = outcome.text + "\n";
     if (line.details) {
@@ -543,7 +542,7 @@ int Run(const std::vector<std::string>& arguments, const NumberSeparators& separ
     }
     err << message << '\n' << std::flush;
     if (flags.json) {
-        out << R"({"error": )" << JsonString(message) << "}\n" << std::flush;
+        out << JsonObject().Add("error", message).Line() << std::flush;
     }
     return kExitError;
 }

@@ -7,6 +7,44 @@
 
 namespace zelta::cli {
 
+JsonObject& JsonObject::Member(std::string_view key, std::string_view value) {
+    if (!members_.empty()) {
+        members_ += ", ";
+    }
+    members_ += JsonString(key);
+    members_ += ": ";
+    members_ += value;
+    return *this;
+}
+
+JsonObject& JsonObject::Add(std::string_view key, std::string_view text) {
+    return Member(key, JsonString(text));
+}
+
+JsonObject& JsonObject::Add(std::string_view key, float figure) {
+    return Member(key, ShortestDigits(figure));
+}
+
+JsonObject& JsonObject::Add(std::string_view key, int count) {
+    return Member(key, std::to_string(count));
+}
+
+JsonObject& JsonObject::Add(std::string_view key, const std::vector<JsonObject>& objects) {
+    std::string array = "[";
+    for (const JsonObject& object : objects) {
+        array += (array.size() == 1 ? "" : ", ") + object.Text();
+    }
+    return Member(key, array + "]");
+}
+
+std::string JsonObject::Text() const {
+    return "{" + members_ + "}";
+}
+
+std::string JsonObject::Line() const {
+    return Text() + "\n";
+}
+
 std::string ShortestDigits(float value) {
     std::array<char, 32> digits{};
     const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);

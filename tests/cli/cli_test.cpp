@@ -479,6 +479,22 @@ TEST(JsonString, EscapesWhatJsonMustAndKeepsTheOutputUtf8) {
     }
 }
 
+// Keys as added, not sorted; a 32-bit figure as its own shortest digits, not widened to double
+// (0.30000001192092896); arrays of objects, empty ones too.
+TEST(JsonObject, WritesItsMembersInTheOrderAdded) {
+    EXPECT_EQ(JsonObject().Line(), "{}\n");
+    const std::vector<JsonObject> rows = {JsonObject().Add("row", 1),
+                                          JsonObject().Add("row", 2).Add("kind", "ЛИВ")};
+    JsonObject json;
+    json.Add("zeta", 0.3f).Add("alpha", -7).Add("text", "a\"b\xff").Add("rows", rows);
+    json.Add("none", std::vector<JsonObject>()).Add("k\"ey", 1e36f);
+    EXPECT_EQ(json.Line(),
+              R"({"zeta": 0.3, "alpha": -7, "text": "a\"b)"
+              "\xEF\xBF\xBD"
+              R"(", "rows": [{"row": 1}, {"row": 2, "kind": "ЛИВ"}], "none": [], "k\"ey": 1e+36})"
+              "\n");
+}
+
 TEST(ShortestDigits, ReadsBackToTheSameFloat) {
     const struct {
         std::uint32_t bits;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/usage_error.h"
+#include "cli/command_error.h"
 #include "platform/text.h"
 
 namespace zelta::cli {
@@ -99,8 +99,8 @@ std::vector<CsvRow> ReadCsvRows(std::string_view text, std::string_view name) {
                 }
             }
             if (!delimiter) {
-                throw UsageError(Origin(name, number) +
-                                 ": the header length,kind (or length;kind) is missing");
+                throw CommandError(Origin(name, number) +
+                                   ": the header length,kind (or length;kind) is missing");
             }
             continue;
         }
@@ -109,16 +109,16 @@ std::vector<CsvRow> ReadCsvRows(std::string_view text, std::string_view name) {
         }
         const auto fields = SplitFields(line, *delimiter);
         if (!fields) {
-            throw UsageError(Origin(name, number) + ": a quoted field is not closed properly");
+            throw CommandError(Origin(name, number) + ": a quoted field is not closed properly");
         }
         if (fields->size() != 2) {
-            throw UsageError(Origin(name, number) + ": expected two fields, length and kind, found " +
-                             std::to_string(fields->size()));
+            throw CommandError(Origin(name, number) + ": expected two fields, length and kind, found " +
+                               std::to_string(fields->size()));
         }
         rows.push_back({(*fields)[0], std::string(TrimBlanks((*fields)[1])), Origin(name, number)});
     }
     if (!delimiter) {
-        throw UsageError(std::string(name) + ": empty; the header length,kind (or length;kind) is missing");
+        throw CommandError(std::string(name) + ": empty; the header length,kind (or length;kind) is missing");
     }
     return rows;
 }

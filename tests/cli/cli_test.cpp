@@ -1,5 +1,6 @@
 // The command line through its entry, in-process: every command and output mode, every error with its status
-// and message, and figures equal to what the core itself works out.
+// and message, figures equal to what the core itself works out, and the table of exact results every view
+// answers to.
 
 #include "cli/calc.h"
 
@@ -14,8 +15,12 @@
 
 #include "cli/json.h"
 #include "core/core.h"
+#include "exact_results.h"
+#include "exact_results_table.h"
+#include "pages/outcome.h"
 #include "pages/texts.h"
 #include "platform/number_text.h"
+#include "platform/shell_text.h"
 
 namespace zelta::cli {
 namespace {
@@ -452,6 +457,56 @@ TEST(Run, ChainFiguresAreTheCoresOwn) {
             EXPECT_TRUE(SameBits(JsonNumber(ran.out, "voltage", at), row.voltage));
             EXPECT_TRUE(SameBits(JsonNumber(ran.out, "sensorCurrent", at), row.sensorCurrent));
             EXPECT_TRUE(SameBits(JsonNumber(ran.out, "segmentCurrent", at), row.segmentCurrent));
+        }
+    }
+}
+
+// The table of exact results the pages and the web page's WebAssembly module answer to: the same result
+// lines with their exit statuses, the same figures to the bit, the messages the window's error display shows.
+TEST(Run, AnswersToTheTableOfExactResults) {
+    const auto cases = test::ParseTable(kExactResultsTable);
+    ASSERT_FALSE(cases.empty());
+    for (const auto& [input, expected] : cases) {
+        SCOPED_TRACE(input.calculation + " " + input.inputs + " / " + input.resistance);
+        const bool star = input.calculation == "star";
+        Arguments arguments = {input.calculation, "--resistance", input.resistance};
+        if (star) {
+            const std::vector<std::string> counts = test::StarCounts(input);
+            const char* const options[] = {"--lir", "--lif", "--liv", "--liz"};
+            for (std::size_t selector = 0; selector < counts.size(); ++selector) {
+                arguments.insert(arguments.end(), {options[selector], counts[selector]});
+            }
+        } else {
+            arguments.push_back("--");  // a row's length may start with a minus sign
+            for (const std::string& row : test::ChainRows(input)) {
+                arguments.push_back(row);
+            }
+        }
+        const NumberSeparators separators = test::SeparatorsOf(input);
+        const Ran ran = RunWith(arguments, separators);
+        if (expected.outcome == "error" || expected.outcome == "inputError") {
+            EXPECT_EQ(ran.status, 2);
+            EXPECT_EQ(ran.out, "");
+            if (expected.outcome == "error") {
+                EXPECT_EQ(ran.err, ErrorDisplayText(expected.text) + "\n");
+            } else {
+                EXPECT_NE(ran.err, "");  // the command line's own message, naming the option or the row
+            }
+            continue;
+        }
+        EXPECT_EQ(ran.status, expected.outcome == "result" ? 0 : 1) << expected.outcome;
+        EXPECT_EQ(ran.out, expected.text + "\n");
+        EXPECT_EQ(ran.err, "");
+
+        arguments.insert(arguments.begin(), "--json");
+        const Ran json = RunWith(arguments, separators);
+        EXPECT_EQ(json.status, ran.status);
+        const std::string figure = star ? "length" : "supplyVoltage";
+        if (expected.bits == "-") {
+            EXPECT_EQ(json.out.find("\"" + figure + "\": "), std::string::npos) << json.out;
+        } else {
+            std::size_t at = 0;
+            EXPECT_EQ(pages::FloatBits(JsonNumber(json.out, figure, at)), expected.bits) << json.out;
         }
     }
 }

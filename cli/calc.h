@@ -1,6 +1,6 @@
 #pragma once
-// zelta7-calc: the star and chain calculations from the command line, a view over the same page rules as the
-// window. The program's whole behaviour is this one entry; main only wires the process to it.
+// zelta7-calc: the page rules from the command line, a view over them like the window and the web page. The
+// program's whole behaviour is this one entry; main only wires the process to it.
 
 #include <iosfwd>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "cli/text.h"
-#include "cli/usage_error.h"
+#include "cli/command_error.h"
+#include "platform/text.h"
 
 namespace zelta::cli {
 
@@ -11,8 +11,19 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Blanks and tabs around a field, as spreadsheets and hand-written files leave them.
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 bool IsHeaderName(std::string_view field, std::string_view name) {
-    return EqualsIgnoringAsciiCase(TrimBlanks(field), name);
+    return text::EqualsIgnoringAsciiCase(TrimBlanks(field), name);
 }
 
 // The fields of one line; no value when a quote is left open or text follows a closing quote.
@@ -88,8 +99,8 @@ std::vector<CsvRow> ReadCsvRows(std::string_view text, std::string_view name) {
                 }
             }
             if (!delimiter) {
-                throw UsageError(Origin(name, number) +
-                                 ": the header length,kind (or length;kind) is missing");
+                throw CommandError(Origin(name, number) +
+                                   ": the header length,kind (or length;kind) is missing");
             }
             continue;
         }
@@ -98,16 +109,16 @@ std::vector<CsvRow> ReadCsvRows(std::string_view text, std::string_view name) {
         }
         const auto fields = SplitFields(line, *delimiter);
         if (!fields) {
-            throw UsageError(Origin(name, number) + ": a quoted field is not closed properly");
+            throw CommandError(Origin(name, number) + ": a quoted field is not closed properly");
         }
         if (fields->size() != 2) {
-            throw UsageError(Origin(name, number) + ": expected two fields, length and kind, found " +
-                             std::to_string(fields->size()));
+            throw CommandError(Origin(name, number) + ": expected two fields, length and kind, found " +
+                               std::to_string(fields->size()));
         }
         rows.push_back({(*fields)[0], std::string(TrimBlanks((*fields)[1])), Origin(name, number)});
     }
     if (!delimiter) {
-        throw UsageError(std::string(name) + ": empty; the header length,kind (or length;kind) is missing");
+        throw CommandError(std::string(name) + ": empty; the header length,kind (or length;kind) is missing");
     }
     return rows;
 }

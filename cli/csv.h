@@ -17,7 +17,7 @@ struct CsvRow {
     std::string origin;
 };
 
-// Raises UsageError naming the line for a missing header, a line without exactly two fields or a quote
+// Raises CommandError naming the line for a missing header, a line without exactly two fields or a quote
 // left open.
 std::vector<CsvRow> ReadCsvRows(std::string_view text, std::string_view name);
 

@@ -2,9 +2,48 @@
 
 #include <array>
 #include <charconv>
-#include <cstdint>
+
+#include "platform/text.h"
 
 namespace zelta::cli {
+
+JsonObject& JsonObject::Member(std::string_view key, std::string_view value) {
+    if (!members_.empty()) {
+        members_ += ", ";
+    }
+    members_ += JsonString(key);
+    members_ += ": ";
+    members_ += value;
+    return *this;
+}
+
+JsonObject& JsonObject::Add(std::string_view key, std::string_view text) {
+    return Member(key, JsonString(text));
+}
+
+JsonObject& JsonObject::Add(std::string_view key, float figure) {
+    return Member(key, ShortestDigits(figure));
+}
+
+JsonObject& JsonObject::Add(std::string_view key, int count) {
+    return Member(key, std::to_string(count));
+}
+
+JsonObject& JsonObject::Add(std::string_view key, const std::vector<JsonObject>& objects) {
+    std::string array = "[";
+    for (const JsonObject& object : objects) {
+        array += (array.size() == 1 ? "" : ", ") + object.Text();
+    }
+    return Member(key, array + "]");
+}
+
+std::string JsonObject::Text() const {
+    return "{" + members_ + "}";
+}
+
+std::string JsonObject::Line() const {
+    return Text() + "\n";
+}
 
 std::string ShortestDigits(float value) {
     std::array<char, 32> digits{};
@@ -12,57 +51,10 @@ std::string ShortestDigits(float value) {
     return std::string(digits.data(), error == std::errc() ? end : digits.data());
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence text starts with, or 0 when it starts with none (a stray
-// continuation byte, an overlong form, a surrogate, a code beyond U+10FFFF, a cut-off sequence).
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    std::uint32_t lowest = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        lowest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    std::uint32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
-}  // namespace
-
 std::string JsonString(std::string_view text) {
     std::string json = "\"";
-    while (!text.empty()) {
-        const std::size_t length = Utf8SequenceLength(text);
-        if (length == 0) {
-            json += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
-            text.remove_prefix(1);
-            continue;
-        }
-        const char c = text.front();
+    for (const char c : text::WithInvalidReplaced(text)) {
+        const auto code = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             json += '\\';
             json += c;
@@ -72,15 +64,14 @@ std::string JsonString(std::string_view text) {
             json += "\\r";
         } else if (c == '\t') {
             json += "\\t";
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else if (code < 0x20) {
             constexpr std::string_view kHex = "0123456789abcdef";
             json += "\\u00";
-            json += kHex[static_cast<unsigned char>(c) >> 4];
-            json += kHex[static_cast<unsigned char>(c) & 0xF];
+            json += kHex[code >> 4];
+            json += kHex[code & 0xF];
         } else {
-            json.append(text.substr(0, length));
+            json += c;
         }
-        text.remove_prefix(length);
     }
     json += '"';
     return json;

@@ -1,10 +1,31 @@
 #pragma once
-// The pieces of the command line's JSON output: strings and the figures of the calculations.
+// zelta7-calc's JSON: one object per answer, the error object among them. Its own small writer rather than a
+// general JSON library, which would widen the 32-bit figures to double (0.3 would come out as
+// 0.30000001192092896) and could reorder the keys; the output is exact and in a fixed order.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelta::cli {
+
+// A JSON object built member by member: the keys stand in the order they are added, written as
+// {"key": value, "key": value}.
+class JsonObject {
+public:
+    JsonObject& Add(std::string_view key, std::string_view text);  // a string, escaped as JsonString does
+    JsonObject& Add(std::string_view key, float figure);  // a finite figure, as ShortestDigits writes it
+    JsonObject& Add(std::string_view key, int count);
+    JsonObject& Add(std::string_view key, const std::vector<JsonObject>& objects);  // an array of objects
+
+    std::string Text() const;  // the object
+    std::string Line() const;  // the object and a line end, as an answer is written
+
+private:
+    JsonObject& Member(std::string_view key, std::string_view value);
+
+    std::string members_;
+};
 
 // The fewest decimal digits that read back to the same 32-bit float ("0.3", "12.50001", "1e+36"), with a
 // full stop; the figure is finite.

@@ -1,5 +1,6 @@
 // The command line through its entry, in-process: every command and output mode, every error with its status
-// and message, and figures equal to what the core itself works out.
+// and message, figures equal to what the core itself works out, and the table of exact results every view
+// answers to.
 
 #include "cli/calc.h"
 
@@ -14,8 +15,12 @@
 
 #include "cli/json.h"
 #include "core/core.h"
+#include "exact_results.h"
+#include "exact_results_table.h"
+#include "pages/outcome.h"
 #include "pages/texts.h"
 #include "platform/number_text.h"
+#include "platform/shell_text.h"
 
 namespace zelta::cli {
 namespace {
@@ -78,6 +83,12 @@ TEST(Run, AnswersWhatThePagesAnswerInEachOutputMode) {
          "",
          0,
          Length("3174,60")},
+        // One character of several bytes, the Arabic decimal separator U+066B.
+        {{"star", "--lir", "1", "--resistance", "10\u066B5", "--decimal", "\u066B"},
+         kFullStop,
+         "",
+         0,
+         Length("3174\u066B60")},
         {{"star", "--lir", "7", "--resistance", "10", "--details"},
          kCommaBlank,
          "",
@@ -231,6 +242,10 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         {{"star", "--lir", "1", "--resistance", "10", "--decimal", "5"},
          "",
          "option --decimal: '5' cannot be a decimal separator; give one character, such as , or ."},
+        // A byte that is no UTF-8 would be written into every length.
+        {{"star", "--liv", "6", "--resistance", "37363", "--decimal", "\xfb"},
+         "",
+         "option --decimal: '\xfb' cannot be a decimal separator; give one character, such as , or ."},
         // Chain rows.
         {{"chain", "--resistance", "10"}, "", "no rows: give 1 to 100 rows LENGTH:KIND, or --file FILE"},
         {Repeat({"chain", "--resistance", "10"}, 101, "0:liv"), "",
@@ -446,6 +461,56 @@ TEST(Run, ChainFiguresAreTheCoresOwn) {
     }
 }
 
+// The table of exact results the pages and the web page's WebAssembly module answer to: the same result
+// lines with their exit statuses, the same figures to the bit, the messages the window's error display shows.
+TEST(Run, AnswersToTheTableOfExactResults) {
+    const auto cases = test::ParseTable(kExactResultsTable);
+    ASSERT_FALSE(cases.empty());
+    for (const auto& [input, expected] : cases) {
+        SCOPED_TRACE(input.calculation + " " + input.inputs + " / " + input.resistance);
+        const bool star = input.calculation == "star";
+        Arguments arguments = {input.calculation, "--resistance", input.resistance};
+        if (star) {
+            const std::vector<std::string> counts = test::StarCounts(input);
+            const char* const options[] = {"--lir", "--lif", "--liv", "--liz"};
+            for (std::size_t selector = 0; selector < counts.size(); ++selector) {
+                arguments.insert(arguments.end(), {options[selector], counts[selector]});
+            }
+        } else {
+            arguments.push_back("--");  // a row's length may start with a minus sign
+            for (const std::string& row : test::ChainRows(input)) {
+                arguments.push_back(row);
+            }
+        }
+        const NumberSeparators separators = test::SeparatorsOf(input);
+        const Ran ran = RunWith(arguments, separators);
+        if (expected.outcome == "error" || expected.outcome == "inputError") {
+            EXPECT_EQ(ran.status, 2);
+            EXPECT_EQ(ran.out, "");
+            if (expected.outcome == "error") {
+                EXPECT_EQ(ran.err, ErrorDisplayText(expected.text) + "\n");
+            } else {
+                EXPECT_NE(ran.err, "");  // the command line's own message, naming the option or the row
+            }
+            continue;
+        }
+        EXPECT_EQ(ran.status, expected.outcome == "result" ? 0 : 1) << expected.outcome;
+        EXPECT_EQ(ran.out, expected.text + "\n");
+        EXPECT_EQ(ran.err, "");
+
+        arguments.insert(arguments.begin(), "--json");
+        const Ran json = RunWith(arguments, separators);
+        EXPECT_EQ(json.status, ran.status);
+        const std::string figure = star ? "length" : "supplyVoltage";
+        if (expected.bits == "-") {
+            EXPECT_EQ(json.out.find("\"" + figure + "\": "), std::string::npos) << json.out;
+        } else {
+            std::size_t at = 0;
+            EXPECT_EQ(pages::FloatBits(JsonNumber(json.out, figure, at)), expected.bits) << json.out;
+        }
+    }
+}
+
 // The pieces of the JSON output.
 
 TEST(JsonString, EscapesWhatJsonMustAndKeepsTheOutputUtf8) {
@@ -467,6 +532,22 @@ TEST(JsonString, EscapesWhatJsonMustAndKeepsTheOutputUtf8) {
     for (const auto& c : cases) {
         EXPECT_EQ(JsonString(c.text), c.json);
     }
+}
+
+// Keys as added, not sorted; a 32-bit figure as its own shortest digits, not widened to double
+// (0.30000001192092896); arrays of objects, empty ones too.
+TEST(JsonObject, WritesItsMembersInTheOrderAdded) {
+    EXPECT_EQ(JsonObject().Line(), "{}\n");
+    const std::vector<JsonObject> rows = {JsonObject().Add("row", 1),
+                                          JsonObject().Add("row", 2).Add("kind", "ЛИВ")};
+    JsonObject json;
+    json.Add("zeta", 0.3f).Add("alpha", -7).Add("text", "a\"b\xff").Add("rows", rows);
+    json.Add("none", std::vector<JsonObject>()).Add("k\"ey", 1e36f);
+    EXPECT_EQ(json.Line(),
+              R"({"zeta": 0.3, "alpha": -7, "text": "a\"b)"
+              "\xEF\xBF\xBD"
+              R"(", "rows": [{"row": 1}, {"row": 2, "kind": "ЛИВ"}], "none": [], "k\"ey": 1e+36})"
+              "\n");
 }
 
 TEST(ShortestDigits, ReadsBackToTheSameFloat) {

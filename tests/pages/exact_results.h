@@ -1,12 +1,12 @@
 #pragma once
-// The table of star and chain cases that the native build and the web page's WebAssembly module must both
-// answer to the bit (tests/data/exact_results.tsv; the browser tests read the same file). One case a line,
-// tab-separated: the calculation (star, chain); the decimal separator; the thousands separator ("space",
-// "none" or the character); the inputs (star: the four counts in catalogue order, blank-separated; chain: the
-// rows from 1 up, "length:kind" separated by ";", "k*length:kind" for k equal rows); the resistance text;
-// then what comes of it: the outcome (result, refusal, inputError, error), the bits of the 32-bit figure
-// behind it (star: the length, chain: the supply voltage; "-" where there is none) and the text (the result
-// line, the box's text, or the error's message).
+// The table of star and chain cases that the native build, the web page's WebAssembly module and zelta7-calc
+// must all answer to the bit (tests/data/exact_results.tsv; the browser tests read the same file). One case a
+// line, tab-separated: the calculation (star, chain); the decimal separator; the thousands separator
+// ("space", "none" or the character); the inputs (star: the four counts in catalogue order, blank-separated;
+// chain: the rows from 1 up, "length:kind" separated by ";", "k*length:kind" for k equal rows); the
+// resistance text; then what comes of it: the outcome (result, refusal, inputError, error), the bits of the
+// 32-bit figure behind it (star: the length, chain: the supply voltage; "-" where there is none) and the text
+// (the result line, the box's text, or the error's message).
 
 #include <stdexcept>
 #include <string>
@@ -46,12 +46,29 @@ inline NumberSeparators SeparatorsOf(const ExactCase& c) {
     return {c.decimal, thousands};
 }
 
+// A star case's count texts in catalogue order.
+inline std::vector<std::string> StarCounts(const ExactCase& c) {
+    return Split(c.inputs, ' ');
+}
+
+// A chain case's rows from 1 up, "length:kind" each, equal rows written out one by one.
+inline std::vector<std::string> ChainRows(const ExactCase& c) {
+    std::vector<std::string> rows;
+    for (const std::string& row : Split(c.inputs, ';')) {
+        const std::size_t star = row.find('*');
+        const int times = star == std::string::npos ? 1 : std::stoi(row.substr(0, star));
+        rows.insert(rows.end(), static_cast<std::size_t>(times),
+                    star == std::string::npos ? row : row.substr(star + 1));
+    }
+    return rows;
+}
+
 // What this build answers to a case.
 inline ExactAnswer Answer(const ExactCase& c) {
     const NumberSeparators separators = SeparatorsOf(c);
     try {
         if (c.calculation == "star") {
-            const std::vector<std::string> counts = Split(c.inputs, ' ');
+            const std::vector<std::string> counts = StarCounts(c);
             const pages::CountTexts texts{counts.at(0), counts.at(1), counts.at(2), counts.at(3)};
             StarDetails details;
             const pages::Outcome outcome =
@@ -61,14 +78,9 @@ inline ExactAnswer Answer(const ExactCase& c) {
                     found ? pages::FloatBits(details.length) : "-", outcome.text};
         }
         pages::ChainList list;
-        for (const std::string& row : Split(c.inputs, ';')) {
-            const std::size_t star = row.find('*');
-            const int times = star == std::string::npos ? 1 : std::stoi(row.substr(0, star));
-            const std::string segment = star == std::string::npos ? row : row.substr(star + 1);
-            const std::size_t colon = segment.rfind(':');
-            for (int k = 0; k < times; ++k) {
-                list.Add(segment.substr(0, colon), segment.substr(colon + 1));
-            }
+        for (const std::string& row : ChainRows(c)) {
+            const std::size_t colon = row.rfind(':');
+            list.Add(row.substr(0, colon), row.substr(colon + 1));
         }
         ChainDetails details;
         const pages::Outcome outcome = list.Calculate(c.resistance, separators, &details);

@@ -1,0 +1,66 @@
+#include "cli/commands.h"
+
+#include <stdexcept>
+
+#include "cli/command_error.h"
+#include "platform/shell_text.h"
+
+namespace zelta::cli {
+
+namespace {
+
+constexpr const Command* kCommands[] = {&kStarCommand, &kChainCommand};
+
+}  // namespace
+
+std::span<const Command* const> Commands() {
+    return kCommands;
+}
+
+const Command* CommandNamed(std::string_view name) {
+    for (const Command* command : kCommands) {
+        if (command->name == name) {
+            return command;
+        }
+    }
+    return nullptr;
+}
+
+std::string Listed(const std::vector<std::string>& names, std::string_view last) {
+    std::string listed;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == names.size() ? " " + std::string(last) + " " : ", ") + names[i];
+    }
+    return listed;
+}
+
+std::string_view Required(const CommandLine& line, OptionId id) {
+    const auto value = line.Value(id);
+    if (!value) {
+        const Option& option = OptionOf(id);
+        throw CommandError("option " + std::string(option.name) + " is missing: " + HelpOf(option));
+    }
+    return *value;
+}
+
+void ReportFailure(const pages::Outcome& outcome, const CommandLine& line) {
+    using pages::Reason;
+    if (outcome.kind == pages::OutcomeKind::kError) {
+        throw CommandError(ErrorDisplayText(outcome.text));
+    }
+    if (outcome.kind != pages::OutcomeKind::kInputError) {
+        return;
+    }
+    if (outcome.cause == pages::Cause{Reason::kNegative, pages::Field::kResistance}) {
+        const Option& resistance = OptionOf(OptionId::kResistance);
+        throw CommandError("option " + std::string(resistance.name) + ": " +
+                           Quoted(line.Value(resistance.id).value_or("")) +
+                           " is negative; a cable has no negative resistance");
+    }
+    // Every cause a command line can bring about has its message; this one would be a new rule of the pages.
+    throw std::logic_error("the page's input error " + std::string(pages::ReasonName(outcome.cause.reason)) +
+                           " of " + std::string(pages::FieldName(outcome.cause.field)) + " " +
+                           std::to_string(outcome.cause.index) + " has no message here");
+}
+
+}  // namespace zelta::cli

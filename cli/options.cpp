@@ -1,0 +1,202 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "cli/command_error.h"
+#include "pages/star_page.h"
+
+namespace zelta::cli {
+
+namespace {
+
+constexpr CommandSet kStar{CommandId::kStar};
+constexpr CommandSet kChain{CommandId::kChain};
+constexpr CommandSet kStarAndChain{CommandId::kStar, CommandId::kChain};
+
+constexpr Option kOptions[] = {
+    {.id = OptionId::kLir,
+     .name = "--lir",
+     .value = "N",
+     .commands = kStar,
+     .help = "ЛИР sensors on the star",
+     .counts = TSensorKind::skLir},
+    {.id = OptionId::kLif,
+     .name = "--lif",
+     .value = "N",
+     .commands = kStar,
+     .help = "ЛИФ sensors on the star",
+     .counts = TSensorKind::skLif},
+    {.id = OptionId::kLiv,
+     .name = "--liv",
+     .value = "N",
+     .commands = kStar,
+     .help = "ЛИВ sensors on the star",
+     .counts = TSensorKind::skLiv},
+    {.id = OptionId::kLiz,
+     .name = "--liz",
+     .value = "N",
+     .commands = kStar,
+     .help = "ЛИЗ sensors on the star",
+     .counts = TSensorKind::skLiz},
+    {.id = OptionId::kResistance,
+     .name = "--resistance",
+     .value = "R",
+     .commands = kStarAndChain,
+     .help = "the cable's resistance in ohms per kilometre"},
+    {.id = OptionId::kFile,
+     .name = "--file",
+     .value = "FILE",
+     .commands = kChain,
+     .help = "chain rows from a CSV file (- for standard input): a header line length,kind (or length;kind), "
+             "then one row per line"},
+    {.id = OptionId::kDecimal,
+     .name = "--decimal",
+     .value = "C",
+     .commands = CommandSet::Every(),
+     .help =
+         "the decimal separator for reading and writing numbers (default: that of the LC_NUMERIC locale)"},
+    {.id = OptionId::kDetails,
+     .name = "--details",
+     .commands = kStarAndChain,
+     .help =
+         "also the figures of the calculation: power, far-end voltage, current and steps; for a chain each "
+         "sensor's voltage and currents, the passes and the supply voltage V0"},
+    {.id = OptionId::kJson,
+     .name = "--json",
+     .commands = CommandSet::Every(),
+     .help = "one JSON object on standard output"},
+    {.id = OptionId::kHelp,
+     .name = "--help",
+     .shortName = "-h",
+     .commands = CommandSet::Every(),
+     .help = "this text"},
+    {.id = OptionId::kVersion,
+     .name = "--version",
+     .commands = CommandSet::Every(),
+     .help = "the program's version"},
+};
+
+bool IsNamed(const Option& option, std::string_view name) {
+    return option.name == name || (!option.shortName.empty() && option.shortName == name);
+}
+
+const Option* Named(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (IsNamed(option, name)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// The option at arguments[i], and its value, into line: returns the index of the last argument it took.
+std::size_t TakeOption(const std::vector<std::string>& arguments, std::size_t i, CommandLine& line) {
+    const std::string_view argument = arguments[i];
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const Option* option = Named(name);
+    if (option == nullptr) {
+        throw CommandError("unknown option " + Quoted(argument));
+    }
+    const bool valueAttached = equals != std::string_view::npos;
+    if (option->value.empty()) {
+        if (valueAttached) {
+            throw CommandError("option " + std::string(name) + " takes no value");
+        }
+        line.given.push_back({option, {}});
+        return i;
+    }
+    std::string value;
+    if (valueAttached) {
+        value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+    } else {
+        throw CommandError("option " + std::string(name) + " needs a value");
+    }
+    if (line.Value(option->id)) {
+        throw CommandError("option " + std::string(name) + " given twice");
+    }
+    line.given.push_back({option, std::move(value)});
+    return i;
+}
+
+}  // namespace
+
+std::span<const Option> Options() {
+    return kOptions;
+}
+
+const Option& OptionOf(OptionId id) {
+    const auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                    [&](const Option& option) { return option.id == id; });
+    if (found == std::end(kOptions)) {
+        throw std::logic_error("an option missing from the table");
+    }
+    return *found;
+}
+
+const Option& CountOption(TSensorKind kind) {
+    const auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                    [&](const Option& option) { return option.counts == kind; });
+    if (found == std::end(kOptions)) {
+        throw std::logic_error("a kind without its count option");
+    }
+    return *found;
+}
+
+std::string HelpOf(const Option& option) {
+    std::string help(option.help);
+    if (option.counts) {
+        const std::vector<std::string> offered = pages::CountItems(*option.counts);
+        help += ", " + offered.front() + " to " + offered.back();
+    }
+    return help;
+}
+
+std::optional<std::string_view> CommandLine::Value(OptionId id) const {
+    for (const Given& option : given) {
+        if (option.option->id == id) {
+            return option.value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CommandLine::Has(OptionId id) const {
+    return Value(id).has_value();
+}
+
+CommandLine Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (argument.starts_with("--") || Named(argument) != nullptr)) {
+            i = TakeOption(arguments, i, line);
+        } else if (line.command.empty()) {
+            line.command = argument;
+        } else {
+            line.operands.emplace_back(argument);
+        }
+    }
+    return line;
+}
+
+bool IsAmong(const std::vector<std::string>& arguments, OptionId id) {
+    const Option& option = OptionOf(id);
+    for (const std::string& argument : arguments) {
+        if (argument == "--") {
+            return false;
+        }
+        if (IsNamed(option, argument)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace zelta::cli

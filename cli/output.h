@@ -1,0 +1,22 @@
+#pragma once
+// zelta7-calc's plain-text output beyond the result line: the figures of a calculation and the table of a
+// chain's rows.
+
+#include <string>
+#include <vector>
+
+#include "platform/number_text.h"
+
+namespace zelta::cli {
+
+// A figure of the calculation for a reader: the fewest digits that read back to the same 32-bit float, with
+// the decimal separator of the moment ("1,9090909").
+std::string Figure(float value, const NumberSeparators& separators);
+
+enum class Align { kLeft, kRight };
+
+// Columns two blanks apart, each as wide as its widest cell in characters (the kind names are Cyrillic, so
+// not in bytes), a cell aligned as its column says; no blanks at a line's end.
+std::string Table(const std::vector<std::vector<std::string>>& cells, const std::vector<Align>& columns);
+
+}  // namespace zelta::cli

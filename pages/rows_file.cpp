@@ -234,7 +234,7 @@ std::variant<ChainRow, RowsRefusal> RowOf(const Record& record, const Layout& la
 }
 
 RowsRead Refused(RowsRefusal refusal) {
-    return {{}, std::move(refusal)};
+    return {{}, {}, std::move(refusal)};
 }
 
 // Text that is not UTF-8 was saved by a spreadsheet in Windows-1251; a byte-order mark says UTF-8.
@@ -258,6 +258,17 @@ std::optional<TSensorKind> SensorKindNamed(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::string KnownKindNames() {
+    std::string known;
+    for (const TSensorKind kind : kAllSensorKinds) {
+        known += std::string(ListName(kind)) + ", ";
+    }
+    for (const std::string_view latin : kLatinKindNames) {
+        known += std::string(latin) + (latin == kLatinKindNames.back() ? "" : ", ");
+    }
+    return known;
 }
 
 RowsRead ReadRows(std::string_view bytes, const NumberSeparators& separators, std::size_t largestCount,
@@ -287,6 +298,7 @@ RowsRead ReadRows(std::string_view bytes, const NumberSeparators& separators, st
             return Refused(std::move(*refusal));
         }
         read.rows.push_back(std::move(std::get<ChainRow>(row)));
+        read.lines.push_back(records[i].line);
     }
     if (read.rows.empty()) {
         return Refused({RowsProblem::kNoRows});
@@ -336,13 +348,7 @@ std::string RowsRefusalText(const RowsRefusal& refusal, Language language) {
         ru ? "строка " + std::to_string(refusal.line) + ", столбец " + std::to_string(refusal.column) + ": "
            : "line " + std::to_string(refusal.line) + ", column " + std::to_string(refusal.column) + ": ";
     const std::string line = (ru ? "строка " : "line ") + std::to_string(refusal.line) + ": ";
-    std::string kinds;
-    for (const TSensorKind kind : kAllSensorKinds) {
-        kinds += std::string(ListName(kind)) + ", ";
-    }
-    for (const std::string_view latin : kLatinKindNames) {
-        kinds += std::string(latin) + (latin == kLatinKindNames.back() ? "" : ", ");
-    }
+    const std::string kinds = KnownKindNames();
     switch (refusal.problem) {
         case RowsProblem::kTooLarge:
             return ru ? "больше 8 МиБ; список участков цепочки таким не бывает"

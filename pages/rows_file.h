@@ -50,6 +50,7 @@ struct RowsRefusal {
 
 struct RowsRead {
     std::vector<ChainRow> rows;  // kinds as catalogue list names; empty when refused
+    std::vector<int> lines;      // the text's line each row stands on, from 1, for messages about a row
     std::optional<RowsRefusal> refusal;
 };
 

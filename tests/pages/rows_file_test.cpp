@@ -88,6 +88,7 @@ TEST(ReadRows, TakesWhatSpreadsheetsWriteInAnyOfTheirShapes) {
 TEST(ReadRows, ReadsFilesAsSpreadsheetsSaveThem) {
     const RowsRead windows1251 = Read(test::k_spreadsheet_windows1251, kFullStopComma);
     EXPECT_EQ(windows1251.rows, (Rows{{"500", kLiv}, {"200.5", kLif}, {"1 000", kLir}}));
+    EXPECT_EQ(windows1251.lines, (std::vector<int>{2, 3, 5}));  // a blank line between, and the header
     const RowsRead bom = Read(test::k_utf8_bom_swapped_columns, kFullStopComma);
     EXPECT_EQ(bom.rows, (Rows{{"500", kLiv}, {"200.5", kLif}}));
 }

@@ -3,8 +3,8 @@
 // rule, handed to JavaScript as plain data. The page's script only shows what these answer.
 //
 // No C++ error crosses into JavaScript as such (it would arrive as a bare number): every entry below runs
-// through Answer, which hands a caught error over as {error: {kind, message}} with its exact message, for the
-// page's own error display.
+// through Answer, which hands a caught error over as {error: {message}} with its exact message, for the
+// page's own error display. The calculations' own errors are not among them: they come back as outcomes.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/errors.h"
 #include "pages/chain_list.h"
 #include "pages/design.h"
 #include "pages/key_filters.h"
@@ -30,33 +29,8 @@ namespace {
 
 using emscripten::val;
 
-// The error's family as the page tells them apart: a conversion, an arithmetic fault, any other of the
-// program's errors, anything else.
-const char* KindOf(const std::exception& error) {
-    if (dynamic_cast<const EConvertError*>(&error)) {
-        return "EConvertError";
-    }
-    if (dynamic_cast<const EZeroDivide*>(&error)) {
-        return "EZeroDivide";
-    }
-    if (dynamic_cast<const EOverflow*>(&error)) {
-        return "EOverflow";
-    }
-    if (dynamic_cast<const EInvalidOp*>(&error)) {
-        return "EInvalidOp";
-    }
-    if (dynamic_cast<const EMathError*>(&error)) {
-        return "EMathError";
-    }
-    if (dynamic_cast<const Exception*>(&error)) {
-        return "Exception";
-    }
-    return "std::exception";
-}
-
-val ErrorData(const char* kind, const std::string& message) {
+val ErrorData(const std::string& message) {
     val error = val::object();
-    error.set("kind", std::string(kind));
     error.set("message", message);
     val answer = val::object();
     answer.set("error", error);
@@ -69,10 +43,10 @@ val Answer(Work&& work) {
     try {
         return work();
     } catch (const std::exception& error) {
-        return ErrorData(KindOf(error), error.what());
+        return ErrorData(error.what());
     } catch (...) {
         // Not the program's own and not the library's: the shell shows such an error with an empty message.
-        return ErrorData("unknown", {});
+        return ErrorData({});
     }
 }
 
@@ -149,7 +123,6 @@ val Design() {
     return Answer([] {
         const pages::WindowDesign& window = pages::kWindow;
         val windowData = val::object();
-        windowData.set("name", Text(window.name));
         windowData.set("caption", Text(window.caption));
         windowData.set("fontHeight", window.fontHeight);
 

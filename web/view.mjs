@@ -2,18 +2,13 @@
 // and shows what they answer. It decides nothing itself: each filter, the selectors' exclusivity, both
 // calculations, the chain list, the texts and the separators come from the rules module.
 
-// An error the rules handed over as data ({kind, message}); it ends the handler and reaches the error display.
-class RuleError extends Error {
-    constructor({ kind, message }) {
-        super(message);
-        this.kind = kind;
-    }
-}
+// An error the rules handed over as data ({message}); it ends the handler and reaches the error display.
+class RuleError extends Error {}
 
 // The rules' answer, or the error it carries thrown as a RuleError.
 function answer(value) {
     if (value !== null && typeof value === 'object' && value.error) {
-        throw new RuleError(value.error);
+        throw new RuleError(value.error.message);
     }
     return value;
 }

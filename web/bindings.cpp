@@ -67,24 +67,6 @@ NumberSeparators Separators(const std::string& decimal, const std::string& thous
     return {decimal, thousands};
 }
 
-const char* KindName(pages::ControlKind kind) {
-    switch (kind) {
-        case pages::ControlKind::kPicture:
-            return "picture";
-        case pages::ControlKind::kLabel:
-            return "label";
-        case pages::ControlKind::kDropDownList:
-            return "dropDownList";
-        case pages::ControlKind::kEditField:
-            return "editField";
-        case pages::ControlKind::kButton:
-            return "button";
-        case pages::ControlKind::kTextGrid:
-            return "textGrid";
-    }
-    return "";
-}
-
 // Which picture a picture control shows, by the file the page loads it from.
 const char* PictureFile(pages::Content content) {
     switch (content) {
@@ -97,10 +79,16 @@ const char* PictureFile(pages::Content content) {
     }
 }
 
+// A control as the page builds it: its role, by which the page reaches it, and for the per-kind roles the
+// sensor kind in catalogue order; its kind; the designer's name, which becomes its element's id.
 val ControlData(const pages::ControlDesign& design) {
     val control = val::object();
     control.set("name", Text(design.name));
-    control.set("kind", std::string(KindName(design.kind)));
+    control.set("role", Text(pages::RoleName(design.role)));
+    if (pages::IsPerKind(design.role)) {
+        control.set("sensor", static_cast<int>(design.sensor));
+    }
+    control.set("kind", Text(pages::ControlKindName(design.kind)));
     control.set("page", design.page);
     control.set("left", design.left);
     control.set("top", design.top);
@@ -118,7 +106,8 @@ val ControlData(const pages::ControlDesign& design) {
 }
 
 // The whole design as one object: the window, the page control with its pages, the controls in the order
-// they are made, the chain grid's construction, and the texts of the error boxes.
+// they are made, the chain grid's construction, the texts of the error boxes, and the kind chooser's
+// description: it has no label, and the grid column it fills describes it, as on the desktop.
 val Design() {
     return Answer([] {
         const pages::WindowDesign& window = pages::kWindow;
@@ -155,6 +144,7 @@ val Design() {
         texts.set("inputErrorCaption", Text(kInputErrorCaption));
         texts.set("errorBoxButton", Text(kErrorBoxButton));
         texts.set("applicationTitle", ApplicationTitle(ZELTA_PROGRAM_NAME));
+        texts.set("kindChooserDescription", Text(pages::kKindHeader));
 
         val design = val::object();
         design.set("window", windowData);
@@ -186,14 +176,6 @@ val LengthKeyAccepted(int key, const std::string& fieldText, const std::string& 
     });
 }
 
-pages::CountTexts CountTextsOf(const std::vector<std::string>& counts) {
-    pages::CountTexts texts{};
-    for (std::size_t selector = 0; selector < texts.size() && selector < counts.size(); ++selector) {
-        texts[selector] = counts[selector];
-    }
-    return texts;
-}
-
 std::vector<std::string> StringsOf(const val& array) {
     return emscripten::vecFromJSArray<std::string>(array);
 }
@@ -201,7 +183,8 @@ std::vector<std::string> StringsOf(const val& array) {
 val SelectorsToReset(int changed, const val& counts) {
     return Answer([&] {
         const std::vector<std::string> texts = StringsOf(counts);
-        const auto reset = pages::SelectorsToReset(static_cast<std::size_t>(changed), CountTextsOf(texts));
+        const auto reset =
+            pages::SelectorsToReset(static_cast<std::size_t>(changed), pages::CountTextsOf(texts));
         return ArrayOf(reset, [](bool selector) { return val(selector); });
     });
 }
@@ -234,7 +217,7 @@ val CalculateStarPage(const val& counts, const std::string& resistance, const st
     return Answer([&] {
         const std::vector<std::string> texts = StringsOf(counts);
         StarDetails details;
-        const pages::Outcome outcome = pages::CalculateStarPage(CountTextsOf(texts), resistance,
+        const pages::Outcome outcome = pages::CalculateStarPage(pages::CountTextsOf(texts), resistance,
                                                                 Separators(decimal, thousands), &details);
         val data = OutcomeData(outcome);
         if (outcome.kind == pages::OutcomeKind::kResult) {

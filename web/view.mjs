@@ -53,6 +53,9 @@ export function buildPage(doc, rules) {
     let separators = readSeparators(rules, win.navigator.language);
     const chain = new rules.ChainPage();
     const controls = new Map();
+    const byRole = new Map();
+    // A control's role, and for the per-kind roles its sensor kind, is the handle the view reaches it by.
+    const roleKey = (role, sensor) => (sensor === undefined ? role : `${role}/${sensor}`);
 
     // A modal error box: the caption, the stop icon, the text as it stands, one OK button. Enter and Escape
     // close it like the button; the element that had the focus has it again afterwards.
@@ -358,6 +361,7 @@ export function buildPage(doc, rules) {
     for (const { control } of ordered) {
         const element = createControl(control);
         controls.set(control.name, element);
+        byRole.set(roleKey(control.role, control.sensor), element);
         pageElements[control.page].append(element);
     }
     for (const control of design.controls) {
@@ -365,10 +369,9 @@ export function buildPage(doc, rules) {
             controls.get(control.name).htmlFor = control.labelFor;
         }
     }
-    const get = (name) => controls.get(name);
-    const gridElement = get('StringGrid1');
-    // The kind chooser has no label: it is described by the grid column it fills.
-    get('ComboBox5').setAttribute('aria-description', grid.headers[2]);
+    const get = (role, sensor) => byRole.get(roleKey(role, sensor));
+    const gridElement = get('chainGrid');
+    get('kindChooser').setAttribute('aria-description', texts.kindChooserDescription);
     gridElement.setAttribute('aria-label', grid.headers.join(', '));
 
     // A result line: its text as it stands, red for a refusal and the window-text colour otherwise.
@@ -440,12 +443,15 @@ export function buildPage(doc, rules) {
             }),
         );
     }
-    filterTyping(get('Edit1'), 'numeric', (key) => rules.resistanceKeyAccepted(key));
-    filterTyping(get('Edit4'), 'numeric', (key) => rules.resistanceKeyAccepted(key));
-    filterTyping(get('Edit2'), 'decimal', (key, text) => rules.lengthKeyAccepted(key, text, separators.decimal));
+    filterTyping(get('starResistance'), 'numeric', (key) => rules.resistanceKeyAccepted(key));
+    filterTyping(get('chainResistance'), 'numeric', (key) => rules.resistanceKeyAccepted(key));
+    filterTyping(get('length'), 'decimal', (key, text) => rules.lengthKeyAccepted(key, text, separators.decimal));
 
-    // The count selectors: only the user's changes apply the exclusivity rule.
-    const countSelectors = ['ComboBox1', 'ComboBox2', 'ComboBox3', 'ComboBox4'].map(get);
+    // The count selectors, in catalogue order: only the user's changes apply the exclusivity rule.
+    const countSelectors = design.controls
+        .filter((control) => control.role === 'countSelector')
+        .sort((a, b) => a.sensor - b.sensor)
+        .map((control) => get(control.role, control.sensor));
     const countTexts = () => countSelectors.map((selector) => selector.value);
     countSelectors.forEach((selector, changed) => {
         selector.addEventListener(
@@ -461,13 +467,14 @@ export function buildPage(doc, rules) {
         );
     });
 
-    get('Button1').addEventListener(
+    get('starCalculate').addEventListener(
         'click',
         guarded(() => {
+            const resistance = get('starResistance').value;
             const outcome = answer(
-                rules.calculateStarPage(countTexts(), get('Edit1').value, separators.decimal, separators.thousands),
+                rules.calculateStarPage(countTexts(), resistance, separators.decimal, separators.thousands),
             );
-            showOutcome(get('Label7'), outcome);
+            showOutcome(get('starResult'), outcome);
         }),
     );
 
@@ -487,21 +494,22 @@ export function buildPage(doc, rules) {
         if (change.currentRow !== undefined) {
             setCurrentRow(gridElement, change.currentRow);
         }
-        get('Label8').textContent = change.segmentLabel;
+        get('segmentLabel').textContent = change.segmentLabel;
     }
-    get('Button2').addEventListener(
+    get('add').addEventListener(
         'click',
-        guarded(() => showChainChange(answer(chain.add(get('Edit2').value, get('ComboBox5').value)))),
+        guarded(() => showChainChange(answer(chain.add(get('length').value, get('kindChooser').value)))),
     );
-    get('Button3').addEventListener(
+    get('remove').addEventListener(
         'click',
         guarded(() => showChainChange(answer(chain.remove()))),
     );
-    get('Button4').addEventListener(
+    get('chainCalculate').addEventListener(
         'click',
         guarded(() => {
-            const outcome = answer(chain.calculate(get('Edit4').value, separators.decimal, separators.thousands));
-            showOutcome(get('Label12'), outcome);
+            const resistance = get('chainResistance').value;
+            const outcome = answer(chain.calculate(resistance, separators.decimal, separators.thousands));
+            showOutcome(get('chainResult'), outcome);
         }),
     );
 

@@ -14,17 +14,20 @@ export function answer(value) {
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
-// The stop icon: a red disc with a white cross.
+// The stop icon's side, in CSS pixels and in the units its disc and cross are drawn in.
+const iconSize = 32;
+
+// The stop icon: a red disc a pixel inside its square, with a white cross.
 function errorIcon(doc) {
     const svg = doc.createElementNS(svgNamespace, 'svg');
-    svg.setAttribute('width', '32');
-    svg.setAttribute('height', '32');
-    svg.setAttribute('viewBox', '0 0 32 32');
+    svg.setAttribute('width', String(iconSize));
+    svg.setAttribute('height', String(iconSize));
+    svg.setAttribute('viewBox', `0 0 ${iconSize} ${iconSize}`);
     svg.setAttribute('aria-hidden', 'true');
     const disc = doc.createElementNS(svgNamespace, 'circle');
-    disc.setAttribute('cx', '16');
-    disc.setAttribute('cy', '16');
-    disc.setAttribute('r', '15');
+    disc.setAttribute('cx', String(iconSize / 2));
+    disc.setAttribute('cy', String(iconSize / 2));
+    disc.setAttribute('r', String(iconSize / 2 - 1));
     disc.setAttribute('fill', '#e00');
     const cross = doc.createElementNS(svgNamespace, 'path');
     cross.setAttribute('d', 'M10 10 L22 22 M22 10 L10 22');

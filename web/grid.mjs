@@ -4,15 +4,17 @@
 import { px } from './controls.mjs';
 
 const gridLine = 1; // below each row and right of each column
+const headerRow = 0;
+const firstBodyRow = 1;
 
 export class TextGrid {
     // Fills the grid element with the rows the design's grid has at start, the first body row current.
     constructor(element, design) {
         this.element = element;
         this.design = design;
-        // The current row, and the row a range selection started from.
-        this.currentRow = 0;
-        this.anchorRow = 0;
+        // The current row, and the row a range selection started from: the header until a body row is.
+        this.currentRow = headerRow;
+        this.anchorRow = headerRow;
         element.setAttribute('aria-label', design.headers.join(', '));
         // Rows scroll whole, each stopping under the header; the strip below the last row that fits is room
         // the grid scrolls into, so that the last row too can come up under the header.
@@ -22,7 +24,7 @@ export class TextGrid {
             this.addRow();
         }
         element.addEventListener('keydown', (event) => this.moveByKey(event));
-        this.setCurrentRow(1);
+        this.setCurrentRow(firstBodyRow);
     }
 
     // The header row first, then the body rows.
@@ -33,12 +35,12 @@ export class TextGrid {
     addRow() {
         const index = this.rows.length;
         const row = this.element.ownerDocument.createElement('div');
-        row.className = index === 0 ? 'grid-row header' : 'grid-row';
+        row.className = index === headerRow ? 'grid-row header' : 'grid-row';
         row.setAttribute('role', 'row');
         for (let column = 0; column < this.design.columns; ++column) {
             row.append(this.makeCell(index, column));
         }
-        if (index > 0) {
+        if (index !== headerRow) {
             row.setAttribute('aria-selected', 'false');
             row.addEventListener('mousedown', (event) =>
                 this.setCurrentRow([...this.rows].indexOf(row), true, event.shiftKey),
@@ -50,12 +52,12 @@ export class TextGrid {
     makeCell(rowIndex, column) {
         const cell = this.element.ownerDocument.createElement('div');
         cell.className = 'grid-cell';
-        cell.setAttribute('role', rowIndex === 0 ? 'columnheader' : 'gridcell');
-        // A column's width and a row's height leave room for the grid line to their right and below.
-        cell.style.width = px(this.design.columnWidths[column] - 4);
-        cell.style.height = px(this.design.rowHeight);
+        cell.setAttribute('role', rowIndex === headerRow ? 'columnheader' : 'gridcell');
+        // A cell is its column's width and its row's height, and the grid line to its right and below.
+        cell.style.width = px(this.design.columnWidths[column] + gridLine);
+        cell.style.height = px(this.design.rowHeight + gridLine);
         cell.style.lineHeight = px(this.design.rowHeight);
-        if (rowIndex === 0) {
+        if (rowIndex === headerRow) {
             cell.textContent = this.design.headers[column];
         }
         return cell;
@@ -86,7 +88,7 @@ export class TextGrid {
     // key or click on the current row makes it the only row selected.
     setCurrentRow(index, byUser = false, extend = false) {
         const rows = this.rows;
-        if ((index === this.currentRow && !byUser) || index < 1 || index >= rows.length) {
+        if ((index === this.currentRow && !byUser) || index < firstBodyRow || index >= rows.length) {
             return;
         }
         if (!extend) {
@@ -94,7 +96,7 @@ export class TextGrid {
         }
         const first = Math.min(this.anchorRow, index);
         const last = Math.max(this.anchorRow, index);
-        for (let i = 1; i < rows.length; ++i) {
+        for (let i = firstBodyRow; i < rows.length; ++i) {
             rows[i].setAttribute('aria-selected', String(i >= first && i <= last));
         }
         this.currentRow = index;
@@ -108,7 +110,7 @@ export class TextGrid {
             return; // not laid out yet: nothing to scroll
         }
         const grid = this.element;
-        const top = row.offsetTop - this.rows[0].offsetHeight;
+        const top = row.offsetTop - this.rows[headerRow].offsetHeight;
         const below = row.offsetTop + pitch - grid.clientHeight;
         if (grid.scrollTop > top) {
             grid.scrollTop = top;
@@ -120,20 +122,20 @@ export class TextGrid {
     // The keys that move the current row, Shift extending the selection.
     moveByKey(event) {
         const rows = this.rows;
-        const pitch = rows[0].offsetHeight;
+        const pitch = rows[headerRow].offsetHeight;
         const page = Math.max(1, Math.floor((this.element.clientHeight - pitch) / pitch));
         const target = {
             ArrowDown: this.currentRow + 1,
             ArrowUp: this.currentRow - 1,
             PageDown: this.currentRow + page,
             PageUp: this.currentRow - page,
-            Home: 1,
+            Home: firstBodyRow,
             End: rows.length - 1,
         }[event.key];
         if (target === undefined) {
             return;
         }
         event.preventDefault();
-        this.setCurrentRow(Math.min(Math.max(target, 1), rows.length - 1), true, event.shiftKey);
+        this.setCurrentRow(Math.min(Math.max(target, firstBodyRow), rows.length - 1), true, event.shiftKey);
     }
 }

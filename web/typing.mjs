@@ -5,6 +5,12 @@
 // filtered.
 import { answer } from './error_box.mjs';
 
+// The characters a chord can type: backspace (Ctrl+H) and delete (Ctrl+Backspace); Ctrl with a letter types the
+// letter's code less that of '@', so Ctrl+A types 1 and Ctrl+H backspace.
+const backspace = 0x08;
+const del = 0x7f;
+const controlBase = '@'.codePointAt(0);
+
 function deleteBack(field) {
     const start = field.selectionStart;
     const end = field.selectionEnd;
@@ -18,10 +24,10 @@ function deleteBack(field) {
 // The character a Ctrl chord types, or null for a chord that types none.
 function chordCharacter(event) {
     if (/^[a-z]$/i.test(event.key)) {
-        return event.key.toUpperCase().charCodeAt(0) - 64;
+        return event.key.toUpperCase().codePointAt(0) - controlBase;
     }
     if (event.key === 'Backspace') {
-        return 0x7f;
+        return del;
     }
     return null;
 }
@@ -42,7 +48,7 @@ export function filterTyping(field, inputMode, accepted, guarded) {
                 return;
             }
             event.preventDefault();
-            if (answer(accepted(key, field.value)) && key === 8) {
+            if (answer(accepted(key, field.value)) && key === backspace) {
                 deleteBack(field);
             }
         }),

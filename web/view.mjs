@@ -11,9 +11,12 @@ import { TextGrid } from './grid.mjs';
 import { buildPageControl } from './tabs.mjs';
 import { filterTyping } from './typing.mjs';
 
+// A number the browser's language writes with both its thousands and its decimal separator.
+const groupedWithFraction = 1234567.5;
+
 // The separators of the browser's language, through the same first-character rule as the desktop's.
 function readSeparators(rules, language) {
-    const parts = new Intl.NumberFormat(language).formatToParts(1234567.5);
+    const parts = new Intl.NumberFormat(language).formatToParts(groupedWithFraction);
     const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
     return answer(rules.separatorsFrom(part('decimal'), part('group')));
 }

@@ -11,13 +11,22 @@ const backspace = 0x08;
 const del = 0x7f;
 const controlBase = '@'.codePointAt(0);
 
+// The largest code point one UTF-16 unit holds; a character above it takes two.
+const largestOneUnit = 0xffff;
+
+// Where the character before `end` in `text` starts, so that no half of a two-unit character is left behind.
+function characterBefore(text, end) {
+    return end >= 2 && text.codePointAt(end - 2) > largestOneUnit ? end - 2 : end - 1;
+}
+
+// Deletes the selection, or with none the character before the caret.
 function deleteBack(field) {
     const start = field.selectionStart;
     const end = field.selectionEnd;
     if (start === end && start === 0) {
         return;
     }
-    field.setRangeText('', start === end ? start - 1 : start, end, 'end');
+    field.setRangeText('', start === end ? characterBefore(field.value, start) : start, end, 'end');
     field.dispatchEvent(new Event('input', { bubbles: true }));
 }
 

@@ -254,6 +254,13 @@ describe('typing', () => {
             await expectValue(page, '#Edit1', '1234');
             await page.keyboard.press('Control+H');
             await expectValue(page, '#Edit1', '123');
+            // A character outside the 16-bit range, dropped in, goes whole: no half of it is left behind.
+            await page.locator('#Edit1').evaluate((field) => {
+                field.value = '12\u{1F600}';
+            });
+            await page.keyboard.press('End');
+            await page.keyboard.press('Control+H');
+            await expectValue(page, '#Edit1', '12');
         });
     });
 

@@ -6,6 +6,72 @@
 
 namespace zelta::pages {
 
+std::string_view RoleName(Role role) {
+    switch (role) {
+        case Role::kStarDiagram:
+            return "starDiagram";
+        case Role::kCountLabel:
+            return "countLabel";
+        case Role::kCountSelector:
+            return "countSelector";
+        case Role::kStarResistanceLabel:
+            return "starResistanceLabel";
+        case Role::kStarResistance:
+            return "starResistance";
+        case Role::kStarResistanceUnitLabel:
+            return "starResistanceUnitLabel";
+        case Role::kStarCalculate:
+            return "starCalculate";
+        case Role::kStarResult:
+            return "starResult";
+        case Role::kChainDiagram:
+            return "chainDiagram";
+        case Role::kSegmentLabel:
+            return "segmentLabel";
+        case Role::kLength:
+            return "length";
+        case Role::kLengthUnitLabel:
+            return "lengthUnitLabel";
+        case Role::kKindChooser:
+            return "kindChooser";
+        case Role::kAdd:
+            return "add";
+        case Role::kChainGrid:
+            return "chainGrid";
+        case Role::kRemove:
+            return "remove";
+        case Role::kChainResistanceLabel:
+            return "chainResistanceLabel";
+        case Role::kChainResistance:
+            return "chainResistance";
+        case Role::kChainResistanceUnitLabel:
+            return "chainResistanceUnitLabel";
+        case Role::kChainCalculate:
+            return "chainCalculate";
+        case Role::kChainResult:
+            return "chainResult";
+    }
+    return {};
+}
+
+std::string_view ControlKindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::kPicture:
+            return "picture";
+        case ControlKind::kLabel:
+            return "label";
+        case ControlKind::kDropDownList:
+            return "dropDownList";
+        case ControlKind::kEditField:
+            return "editField";
+        case ControlKind::kButton:
+            return "button";
+        case ControlKind::kTextGrid:
+            return "textGrid";
+    }
+    return {};
+}
+
 std::string InitialText(const ControlDesign& control) {
     switch (control.content) {
         case Content::kText:
@@ -42,9 +108,8 @@ const ControlDesign& DesignOf(std::string_view name) {
 }
 
 const ControlDesign& ControlWith(Role role, TSensorKind sensor) {
-    const bool perKind = role == Role::kCountLabel || role == Role::kCountSelector;
     const auto* found = std::find_if(kControls.begin(), kControls.end(), [&](const ControlDesign& control) {
-        return control.role == role && (!perKind || control.sensor == sensor);
+        return control.role == role && (!IsPerKind(role) || control.sensor == sensor);
     });
     if (found == kControls.end()) {
         throw Exception("no control of role " + std::to_string(static_cast<int>(role)) +

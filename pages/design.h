@@ -90,6 +90,16 @@ enum class Role {
     kChainResult,
 };
 
+// The roles of which there is one control per sensor kind, told apart by its `sensor`.
+constexpr bool IsPerKind(Role role) {
+    return role == Role::kCountLabel || role == Role::kCountSelector;
+}
+
+// The names a front end knows roles and kinds of control by: "starDiagram", "countLabel", ...,
+// "chainResult"; "picture", "label", "dropDownList", "editField", "button", "textGrid".
+std::string_view RoleName(Role role);
+std::string_view ControlKindName(ControlKind kind);
+
 struct ControlDesign {
     std::string_view name;
     Role role;

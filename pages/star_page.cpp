@@ -1,5 +1,6 @@
 #include "pages/star_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/core.h"
@@ -18,6 +19,16 @@ bool IsNonZero(std::string_view count) {
 }
 
 }  // namespace
+
+CountTexts CountTextsOf(std::span<const std::string> texts) {
+    if (texts.size() != kCountSelectors) {
+        throw Exception("the star page has " + std::to_string(kCountSelectors) + " count selectors, not " +
+                        std::to_string(texts.size()));
+    }
+    CountTexts views;
+    std::copy(texts.begin(), texts.end(), views.begin());
+    return views;
+}
 
 std::vector<std::string> CountItems(TSensorKind kind) {
     std::vector<std::string> items;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,10 @@ inline constexpr std::size_t kCountSelectors = kAllSensorKinds.size();
 
 // The selectors' texts, each one of its items "0", "1", ...
 using CountTexts = std::array<std::string_view, kCountSelectors>;
+
+// The selectors' texts as the rules read them, from the texts a view holds, one per kind in catalogue order.
+// A view that hands any other number of texts is at fault: that throws rather than guessing the missing ones.
+CountTexts CountTextsOf(std::span<const std::string> texts);
 
 // The items of a kind's count selector: "0" to the catalogue's largest count offered, "0" selected at start.
 std::vector<std::string> CountItems(TSensorKind kind);

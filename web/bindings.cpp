@@ -3,8 +3,8 @@
 // rule, handed to JavaScript as plain data. The page's script only shows what these answer.
 //
 // No C++ error crosses into JavaScript as such (it would arrive as a bare number): every entry below runs
-// through Answer, which hands a caught error over as {error: {kind, message}} with its exact message, for the
-// page's own error display.
+// through Answer, which hands a caught error over as {error: {message}} with its exact message, for the
+// page's own error display. The calculations' own errors are not among them: they come back as outcomes.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/errors.h"
 #include "pages/chain_list.h"
 #include "pages/design.h"
 #include "pages/key_filters.h"
@@ -30,33 +29,8 @@ namespace {
 
 using emscripten::val;
 
-// The error's family as the page tells them apart: a conversion, an arithmetic fault, any other of the
-// program's errors, anything else.
-const char* KindOf(const std::exception& error) {
-    if (dynamic_cast<const EConvertError*>(&error)) {
-        return "EConvertError";
-    }
-    if (dynamic_cast<const EZeroDivide*>(&error)) {
-        return "EZeroDivide";
-    }
-    if (dynamic_cast<const EOverflow*>(&error)) {
-        return "EOverflow";
-    }
-    if (dynamic_cast<const EInvalidOp*>(&error)) {
-        return "EInvalidOp";
-    }
-    if (dynamic_cast<const EMathError*>(&error)) {
-        return "EMathError";
-    }
-    if (dynamic_cast<const Exception*>(&error)) {
-        return "Exception";
-    }
-    return "std::exception";
-}
-
-val ErrorData(const char* kind, const std::string& message) {
+val ErrorData(const std::string& message) {
     val error = val::object();
-    error.set("kind", std::string(kind));
     error.set("message", message);
     val answer = val::object();
     answer.set("error", error);
@@ -69,10 +43,10 @@ val Answer(Work&& work) {
     try {
         return work();
     } catch (const std::exception& error) {
-        return ErrorData(KindOf(error), error.what());
+        return ErrorData(error.what());
     } catch (...) {
         // Not the program's own and not the library's: the shell shows such an error with an empty message.
-        return ErrorData("unknown", {});
+        return ErrorData({});
     }
 }
 
@@ -93,24 +67,6 @@ NumberSeparators Separators(const std::string& decimal, const std::string& thous
     return {decimal, thousands};
 }
 
-const char* KindName(pages::ControlKind kind) {
-    switch (kind) {
-        case pages::ControlKind::kPicture:
-            return "picture";
-        case pages::ControlKind::kLabel:
-            return "label";
-        case pages::ControlKind::kDropDownList:
-            return "dropDownList";
-        case pages::ControlKind::kEditField:
-            return "editField";
-        case pages::ControlKind::kButton:
-            return "button";
-        case pages::ControlKind::kTextGrid:
-            return "textGrid";
-    }
-    return "";
-}
-
 // Which picture a picture control shows, by the file the page loads it from.
 const char* PictureFile(pages::Content content) {
     switch (content) {
@@ -123,10 +79,16 @@ const char* PictureFile(pages::Content content) {
     }
 }
 
+// A control as the page builds it: its role, by which the page reaches it, and for the per-kind roles the
+// sensor kind in catalogue order; its kind; the designer's name, which becomes its element's id.
 val ControlData(const pages::ControlDesign& design) {
     val control = val::object();
     control.set("name", Text(design.name));
-    control.set("kind", std::string(KindName(design.kind)));
+    control.set("role", Text(pages::RoleName(design.role)));
+    if (pages::IsPerKind(design.role)) {
+        control.set("sensor", static_cast<int>(design.sensor));
+    }
+    control.set("kind", Text(pages::ControlKindName(design.kind)));
     control.set("page", design.page);
     control.set("left", design.left);
     control.set("top", design.top);
@@ -144,12 +106,12 @@ val ControlData(const pages::ControlDesign& design) {
 }
 
 // The whole design as one object: the window, the page control with its pages, the controls in the order
-// they are made, the chain grid's construction, and the texts of the error boxes.
+// they are made, the chain grid's construction, the texts of the error boxes, and the kind chooser's
+// description: it has no label, and the grid column it fills describes it, as on the desktop.
 val Design() {
     return Answer([] {
         const pages::WindowDesign& window = pages::kWindow;
         val windowData = val::object();
-        windowData.set("name", Text(window.name));
         windowData.set("caption", Text(window.caption));
         windowData.set("fontHeight", window.fontHeight);
 
@@ -182,6 +144,7 @@ val Design() {
         texts.set("inputErrorCaption", Text(kInputErrorCaption));
         texts.set("errorBoxButton", Text(kErrorBoxButton));
         texts.set("applicationTitle", ApplicationTitle(ZELTA_PROGRAM_NAME));
+        texts.set("kindChooserDescription", Text(pages::kKindHeader));
 
         val design = val::object();
         design.set("window", windowData);
@@ -213,14 +176,6 @@ val LengthKeyAccepted(int key, const std::string& fieldText, const std::string& 
     });
 }
 
-pages::CountTexts CountTextsOf(const std::vector<std::string>& counts) {
-    pages::CountTexts texts{};
-    for (std::size_t selector = 0; selector < texts.size() && selector < counts.size(); ++selector) {
-        texts[selector] = counts[selector];
-    }
-    return texts;
-}
-
 std::vector<std::string> StringsOf(const val& array) {
     return emscripten::vecFromJSArray<std::string>(array);
 }
@@ -228,7 +183,8 @@ std::vector<std::string> StringsOf(const val& array) {
 val SelectorsToReset(int changed, const val& counts) {
     return Answer([&] {
         const std::vector<std::string> texts = StringsOf(counts);
-        const auto reset = pages::SelectorsToReset(static_cast<std::size_t>(changed), CountTextsOf(texts));
+        const auto reset =
+            pages::SelectorsToReset(static_cast<std::size_t>(changed), pages::CountTextsOf(texts));
         return ArrayOf(reset, [](bool selector) { return val(selector); });
     });
 }
@@ -261,7 +217,7 @@ val CalculateStarPage(const val& counts, const std::string& resistance, const st
     return Answer([&] {
         const std::vector<std::string> texts = StringsOf(counts);
         StarDetails details;
-        const pages::Outcome outcome = pages::CalculateStarPage(CountTextsOf(texts), resistance,
+        const pages::Outcome outcome = pages::CalculateStarPage(pages::CountTextsOf(texts), resistance,
                                                                 Separators(decimal, thousands), &details);
         val data = OutcomeData(outcome);
         if (outcome.kind == pages::OutcomeKind::kResult) {

@@ -1,13 +1,14 @@
 // Starts the page: the rules module, then the window built from its design. Where the browser cannot run
 // WebAssembly the page says so instead of showing controls that would do nothing.
 import loadRules from './rules.mjs';
-import { buildPage } from './view.mjs';
 
 async function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
         document.getElementById('no-webassembly').hidden = false;
         return;
     }
+    // The view's modules load while the rules compile.
+    const view = import('./view.mjs');
     let rules;
     try {
         rules = await loadRules();
@@ -16,6 +17,7 @@ async function start() {
         document.getElementById('no-webassembly').hidden = false;
         return;
     }
+    const { buildPage } = await view;
     buildPage(document, rules);
     // The moment the page answers the user: the benchmark measures navigation up to here.
     performance.mark('zelta-interactive');

@@ -106,6 +106,53 @@ TEST(Design, InitialContents) {
     EXPECT_TRUE(InitialItems(DesignOf("Edit1")).empty());
 }
 
+// Every view reaches a control by its role (and sensor kind, for the per-kind roles), and the web page knows
+// the role by its name: each role leads to one control, and no two roles share a name.
+TEST(Design, EachRoleLeadsToOneControlUnderANameOfItsOwn) {
+    using enum Role;
+    using enum TSensorKind;
+    struct Case {
+        Role role;
+        TSensorKind sensor;
+        const char* name;
+        const char* control;
+    } const cases[] = {
+        {kStarDiagram, skLir, "starDiagram", "Image1"},
+        {kCountLabel, skLif, "countLabel", "Label2"},
+        {kCountSelector, skLir, "countSelector", "ComboBox1"},
+        {kCountSelector, skLiz, "countSelector", "ComboBox4"},
+        {kStarResistanceLabel, skLir, "starResistanceLabel", "Label5"},
+        {kStarResistance, skLir, "starResistance", "Edit1"},
+        {kStarResistanceUnitLabel, skLir, "starResistanceUnitLabel", "Label6"},
+        {kStarCalculate, skLir, "starCalculate", "Button1"},
+        {kStarResult, skLir, "starResult", "Label7"},
+        {kChainDiagram, skLir, "chainDiagram", "Image2"},
+        {kSegmentLabel, skLir, "segmentLabel", "Label8"},
+        {kLength, skLir, "length", "Edit2"},
+        {kLengthUnitLabel, skLir, "lengthUnitLabel", "Label9"},
+        {kKindChooser, skLir, "kindChooser", "ComboBox5"},
+        {kAdd, skLir, "add", "Button2"},
+        {kChainGrid, skLir, "chainGrid", "StringGrid1"},
+        {kRemove, skLir, "remove", "Button3"},
+        {kChainResistanceLabel, skLir, "chainResistanceLabel", "Label10"},
+        {kChainResistance, skLiz, "chainResistance", "Edit4"},  // the kind matters to the per-kind roles only
+        {kChainResistanceUnitLabel, skLir, "chainResistanceUnitLabel", "Label11"},
+        {kChainCalculate, skLir, "chainCalculate", "Button4"},
+        {kChainResult, skLir, "chainResult", "Label12"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoleName(c.role), c.name);
+        EXPECT_EQ(ControlWith(c.role, c.sensor).name, c.control) << c.name;
+    }
+    std::map<std::string_view, Role> roles;
+    for (const ControlDesign& control : kControls) {
+        EXPECT_EQ(&ControlWith(control.role, control.sensor), &control) << control.name;
+        const auto named = roles.emplace(RoleName(control.role), control.role).first;
+        EXPECT_EQ(named->second, control.role) << control.name;
+        EXPECT_FALSE(named->first.empty()) << control.name;
+    }
+}
+
 TEST(Design, TheGridCoversItsColumnsAndFourRows) {
     static_assert(GridWidth(kChainGrid) == 240);
     static_assert(GridHeight(kChainGrid) == 108);

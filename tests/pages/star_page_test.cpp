@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "pages/texts.h"
@@ -31,6 +32,16 @@ TEST(SelectorsToReset, KeepsTheFourthKindApartFromTheOtherThree) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SelectorsToReset(c.changed, c.texts), c.reset) << c.changed << ' ' << c.texts[c.changed];
+    }
+}
+
+// A view hands its selectors' texts as it holds them; one too few or too many is the view's fault, never a
+// missing count read as empty or an extra one dropped.
+TEST(CountTextsOf, ViewsOneTextPerSelectorAndRefusesAnyOtherNumber) {
+    const std::vector<std::string> held{"1", "0", "12", "0"};
+    EXPECT_EQ(CountTextsOf(held), (CountTexts{"1", "0", "12", "0"}));
+    for (const std::size_t count : {0, 3, 5}) {
+        EXPECT_THROW(CountTextsOf(std::vector<std::string>(count, "0")), Exception) << count;
     }
 }
 

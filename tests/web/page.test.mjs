@@ -1,6 +1,7 @@
 // The web page in headless chromium, driven by its controls' ids with real typing and clicks: the window at
 // start, the typing filters, the count selectors' exclusivity, both pages' results and every error box, in a
-// comma locale and a full-stop locale.
+// comma locale and a full-stop locale. The chain list's sequences of adds and removes and its verdicts are
+// the pages' tests' tables; here one case of each shows the page wired to them.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
@@ -253,6 +254,13 @@ describe('typing', () => {
             await expectValue(page, '#Edit1', '1234');
             await page.keyboard.press('Control+H');
             await expectValue(page, '#Edit1', '123');
+            // A character outside the 16-bit range, dropped in, goes whole: no half of it is left behind.
+            await page.locator('#Edit1').evaluate((field) => {
+                field.value = '12\u{1F600}';
+            });
+            await page.keyboard.press('End');
+            await page.keyboard.press('Control+H');
+            await expectValue(page, '#Edit1', '12');
         });
     });
 
@@ -423,20 +431,18 @@ describe('the chain page', () => {
             await expectText(page, '#Label8', 'L4=');
             assert.equal(await page.locator('#StringGrid1 [role="row"]').count(), 4);
             assert.deepEqual(await selectedRows(page), [3]);
-            for (const label of ['L3=', 'L2=', 'L1=', 'L1=']) {
+            for (let removed = 0; removed < 3; ++removed) {
                 await page.locator('#Button3').click();
-                await expectText(page, '#Label8', label);
             }
+            await expectText(page, '#Label8', 'L1=');
             assert.deepEqual(await rowTexts(page), ['||', '||', '||']);
         });
     });
 
-    test('verdicts, the 101st row refused, a hundred rows calculated', async () => {
+    test('verdicts in their colours; a refused add or calculation shows the input error and changes nothing', async () => {
         await withPage('ru-RU', async (page) => {
             await showChainPage(page);
-            await page.locator('#Button4').click();
-            await closeErrorBox(page, 'Error', inputError);
-            await page.locator('#Button2').click(); // an empty length
+            await page.locator('#Button4').click(); // nothing listed
             await closeErrorBox(page, 'Error', inputError);
 
             await addRow(page, '500', 'ЛИВ');
@@ -445,20 +451,18 @@ describe('the chain page', () => {
             await expectText(page, '#Label12', chainAccepted);
             assert.equal(await page.locator('#Label12').evaluate((l) => getComputedStyle(l).color), 'rgb(0, 0, 0)');
 
-            await page.locator('#Button3').click();
-            await page.locator('#Button3').click();
-            await addRow(page, '0', 'ЛИВ');
-            for (let row = 2; row <= 100; ++row) {
-                await page.locator('#Button2').click();
-            }
-            await expectText(page, '#Label8', 'L101=');
-            await page.locator('#Button2').click();
+            await addRow(page, '', 'ЛИЗ'); // an empty length
             await closeErrorBox(page, 'Error', inputError);
-            assert.equal(await page.locator('#StringGrid1 [role="row"]').count(), 101);
+            assert.deepEqual(await rowTexts(page), ['1|500|ЛИВ', '2|200|ЛИФ-С-11', '||']);
+            assert.deepEqual(await selectedRows(page), [2]);
+            assert.equal(await page.locator('#Label8').textContent(), 'L3=');
+
+            await page.locator('#Button3').click();
+            await page.locator('#Button3').click();
+            await addRow(page, '10000', 'ЛИВ');
             await page.locator('#Button4').click();
             await expectText(page, '#Label12', chainRefused);
             assert.equal(await page.locator('#Label12').evaluate((l) => getComputedStyle(l).color), red);
-            assert.deepEqual(await selectedRows(page), [100]);
         });
     });
 
@@ -468,10 +472,6 @@ describe('the chain page', () => {
             await addRow(page, '1,5', 'ЛИЗ');
             await page.locator('#Button4').click();
             await expectText(page, '#Label12', chainAccepted);
-            await page.locator('#Edit4').fill('');
-            await page.locator('#Button4').click();
-            await closeErrorBox(page, title, "'' is not a valid floating point value.");
-            await typeInto(page, '#Edit4', '10');
 
             // The browser's language changes to one with a full stop: the row typed with a comma no longer
             // converts.

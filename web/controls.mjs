@@ -1,0 +1,146 @@
+// The controls built from the design: each made by its kind with its initial content, placed, put into its
+// page in Tab order, and found again by its role. Making a control and placing it are kept apart, so that
+// another layout can place the same controls.
+
+// The design's pixels are 96-dpi pixels, which CSS pixels are.
+export function px(value) {
+    return `${value}px`;
+}
+
+// Stands an element at its designed place and size, relative to what holds it; a size of 0 by 0 leaves the
+// element sized by its content (labels).
+export function placeAt(element, { left, top, width, height }) {
+    element.style.left = px(left);
+    element.style.top = px(top);
+    if (width > 0) {
+        element.style.width = px(width);
+        element.style.height = px(height);
+    }
+}
+
+// The element a control of the design is, by its kind, holding its initial text, items or picture. A grid
+// comes empty: its rows are the grid widget's (grid.mjs).
+function makeElement(doc, control) {
+    switch (control.kind) {
+        case 'picture': {
+            const element = doc.createElement('img');
+            element.src = control.picture;
+            element.alt = '';
+            return element;
+        }
+        case 'label': {
+            const element = doc.createElement('label');
+            element.className = 'label';
+            element.textContent = control.text;
+            if (control.labelFor) {
+                element.htmlFor = control.labelFor;
+            }
+            return element;
+        }
+        case 'dropDownList': {
+            const element = doc.createElement('select');
+            for (const item of control.items) {
+                element.append(new Option(item, item));
+            }
+            element.selectedIndex = 0;
+            return element;
+        }
+        case 'editField': {
+            const element = doc.createElement('input');
+            element.type = 'text';
+            element.value = control.text;
+            element.autocomplete = 'off';
+            element.spellcheck = false;
+            return element;
+        }
+        case 'button': {
+            const element = doc.createElement('button');
+            element.type = 'button';
+            element.textContent = control.text;
+            return element;
+        }
+        case 'textGrid': {
+            const element = doc.createElement('div');
+            element.className = 'grid';
+            element.setAttribute('role', 'grid');
+            return element;
+        }
+        default:
+            throw new Error(`no such kind of control: ${control.kind}`);
+    }
+}
+
+// A control's element under its designer's name, taking the focus as the design says: labels and pictures
+// take none, a control skipped by Tab takes it from the mouse only.
+export function createControl(doc, control) {
+    const element = makeElement(doc, control);
+    element.id = control.name;
+    element.classList.add('control');
+    if (control.tabOrder >= 0) {
+        element.tabIndex = control.skippedByTab ? -1 : 0;
+    }
+    return element;
+}
+
+// The window's own layout: the control at its designed place, size and font on its page. The grid's size is
+// its construction's.
+export function placeAsDesigned(element, control, grid) {
+    const size = control.kind === 'textGrid' ? { width: grid.width, height: grid.height } : control;
+    placeAt(element, { left: control.left, top: control.top, width: size.width, height: size.height });
+    element.style.fontSize = px(control.fontHeight);
+}
+
+// The controls page by page in the order Tab walks them, as on the desktop: first those that take no focus
+// (labels, pictures) in the order they are made, then the others by their tab order.
+export function inTabOrder(controls) {
+    return controls
+        .map((control, made) => ({ control, made }))
+        .sort((a, b) => a.control.page - b.control.page || a.control.tabOrder - b.control.tabOrder || a.made - b.made)
+        .map(({ control }) => control);
+}
+
+// A control's role, and for the per-kind roles its sensor kind too: the handle every part of the view reaches
+// a control by.
+function roleKey(role, sensor) {
+    return sensor === undefined ? role : `${role}/${sensor}`;
+}
+
+// The controls by role. A role the design lacks is a fault of the view.
+export class Controls {
+    constructor() {
+        this.elements = new Map();
+    }
+
+    add(control, element) {
+        this.elements.set(roleKey(control.role, control.sensor), element);
+    }
+
+    get(role, sensor) {
+        const element = this.elements.get(roleKey(role, sensor));
+        if (!element) {
+            throw new Error(`no control of role ${roleKey(role, sensor)} in the design`);
+        }
+        return element;
+    }
+
+    // The controls of a per-kind role, in catalogue order.
+    all(role) {
+        const found = [];
+        for (let sensor = 0; this.elements.has(roleKey(role, sensor)); ++sensor) {
+            found.push(this.elements.get(roleKey(role, sensor)));
+        }
+        return found;
+    }
+}
+
+// Every control of the design, made, placed as the window has it and put into its page element.
+export function buildControls(doc, design, pages) {
+    const controls = new Controls();
+    for (const control of inTabOrder(design.controls)) {
+        const element = createControl(doc, control);
+        placeAsDesigned(element, control, design.grid);
+        pages[control.page].append(element);
+        controls.add(control, element);
+    }
+    return controls;
+}

@@ -1,0 +1,123 @@
+// The error boxes: the rules' errors, handed over as data; the modal box that shows an error as the desktop's
+// does; and the error display every handler's error reaches.
+
+// An error the rules handed over as data ({message}); it ends the handler and reaches the error display.
+class RuleError extends Error {}
+
+// The rules' answer, or the error it carries thrown as a RuleError.
+export function answer(value) {
+    if (value !== null && typeof value === 'object' && value.error) {
+        throw new RuleError(value.error.message);
+    }
+    return value;
+}
+
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+// The stop icon's side, in CSS pixels and in the units its disc and cross are drawn in.
+const iconSize = 32;
+
+// The stop icon: a red disc a pixel inside its square, with a white cross.
+function errorIcon(doc) {
+    const svg = doc.createElementNS(svgNamespace, 'svg');
+    svg.setAttribute('width', String(iconSize));
+    svg.setAttribute('height', String(iconSize));
+    svg.setAttribute('viewBox', `0 0 ${iconSize} ${iconSize}`);
+    svg.setAttribute('aria-hidden', 'true');
+    const disc = doc.createElementNS(svgNamespace, 'circle');
+    disc.setAttribute('cx', String(iconSize / 2));
+    disc.setAttribute('cy', String(iconSize / 2));
+    disc.setAttribute('r', String(iconSize / 2 - 1));
+    disc.setAttribute('fill', '#e00');
+    const cross = doc.createElementNS(svgNamespace, 'path');
+    cross.setAttribute('d', 'M10 10 L22 22 M22 10 L10 22');
+    cross.setAttribute('stroke', '#fff');
+    cross.setAttribute('stroke-width', '3');
+    svg.append(disc, cross);
+    return svg;
+}
+
+// The box's parts: the caption, the icon beside the text, the button below; the caption and the text name
+// and describe the box for screen readers.
+function makeBox(doc, caption, text, buttonText) {
+    const box = doc.createElement('dialog');
+    box.className = 'error-box';
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-modal', 'true');
+    const title = doc.createElement('div');
+    title.className = 'caption';
+    title.id = 'error-box-caption';
+    title.textContent = caption;
+    const message = doc.createElement('div');
+    message.className = 'message';
+    const body = doc.createElement('div');
+    body.className = 'text';
+    body.id = 'error-box-text';
+    body.textContent = text;
+    message.append(errorIcon(doc), body);
+    const buttons = doc.createElement('div');
+    buttons.className = 'buttons';
+    const ok = doc.createElement('button');
+    ok.type = 'button';
+    ok.textContent = buttonText;
+    buttons.append(ok);
+    box.append(title, message, buttons);
+    box.setAttribute('aria-labelledby', title.id);
+    box.setAttribute('aria-describedby', body.id);
+    return { box, ok };
+}
+
+// A modal error box as the desktop shows one: the caption, the stop icon, the text as it stands, one button.
+// Enter and Escape close it like the button; the element that had the focus has it again afterwards.
+function showErrorBox(doc, caption, text, buttonText) {
+    const previous = doc.activeElement;
+    const { box, ok } = makeBox(doc, caption, text, buttonText);
+    const close = () => box.close();
+    ok.addEventListener('click', close);
+    box.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+            event.preventDefault();
+            close();
+        }
+    });
+    box.addEventListener('close', () => {
+        box.remove();
+        if (previous && previous.isConnected && typeof previous.focus === 'function') {
+            previous.focus();
+        }
+    });
+    doc.body.append(box);
+    box.showModal();
+    ok.focus();
+}
+
+// The boxes of a page whose texts are `texts`: the application-wide error display and the input error box, and
+// the guard every handler runs through.
+export function errorDisplay(doc, rules, texts) {
+    // The application-wide error display: the program's title, the message with the display's full-stop rule.
+    function showError(message) {
+        showErrorBox(doc, texts.applicationTitle, answer(rules.errorDisplayText(message)), texts.errorBoxButton);
+    }
+
+    function showInputError(text) {
+        showErrorBox(doc, texts.inputErrorCaption, text, texts.errorBoxButton);
+    }
+
+    // Every handler runs through here: an error ends it and is shown by the error display.
+    function guarded(handler) {
+        return (event) => {
+            try {
+                handler(event);
+            } catch (error) {
+                if (!(error instanceof RuleError)) {
+                    // A fault of the page itself: shown like any other, and left in the console for whoever
+                    // looks into it.
+                    console.error(error);
+                }
+                showError(error instanceof RuleError ? error.message : String(error?.message ?? ''));
+            }
+        };
+    }
+
+    return { showError, showInputError, guarded };
+}

@@ -1,9 +1,7 @@
 // The star page's handlers: each hands its event to the page rules and shows the answer.
 
-#include <algorithm>
-
-#include "pages/key_filters.h"
 #include "pages/star_page.h"
+#include "pages/key_filters.h"
 #include "platform/qt/text_qt.h"
 #include "ui/form1.h"
 
@@ -28,20 +26,10 @@ void TForm1::Edit1KeyPress(QChar& key) {
     }
 }
 
-namespace {
-
-pages::CountTexts Viewed(const std::array<std::string, pages::kCountSelectors>& texts) {
-    pages::CountTexts views;
-    std::copy(texts.begin(), texts.end(), views.begin());
-    return views;
-}
-
-}  // namespace
-
 void TForm1::Button1Click() {
     const auto counts = CountTexts();
-    ShowOutcome(Label7,
-                pages::CalculateStarPage(Viewed(counts), qt::ToStdString(Edit1->Text()), separators_));
+    ShowOutcome(Label7, pages::CalculateStarPage(pages::CountTextsOf(counts), qt::ToStdString(Edit1->Text()),
+                                                 separators_));
 }
 
 std::array<qt::TComboBox*, pages::kCountSelectors> TForm1::CountSelectors() const {
@@ -59,7 +47,7 @@ std::array<std::string, pages::kCountSelectors> TForm1::CountTexts() const {
 
 void TForm1::ResetCountsAfterChangeOf(std::size_t changed) {
     const auto texts = CountTexts();
-    const auto reset = pages::SelectorsToReset(changed, Viewed(texts));
+    const auto reset = pages::SelectorsToReset(changed, pages::CountTextsOf(texts));
     const auto selectors = CountSelectors();
     for (std::size_t selector = 0; selector < selectors.size(); ++selector) {
         if (reset[selector]) {

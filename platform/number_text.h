@@ -40,4 +40,10 @@ NumberSeparators SeparatorsFrom(std::string_view decimalSetting, std::string_vie
 // "1,2345679E8").
 std::string FormatLength(float metres, const NumberSeparators& separators);
 
+// The fewest decimal digits that read back to the same 32-bit float (of those, the nearest), with a full stop,
+// written fixed or with an exponent, whichever is shorter (fixed on a tie): "0.3", "12.50001", "1e+36",
+// "1e-05", "-0". The text the C++ library's shortest form gives, but the same on every machine, WebAssembly
+// included. The value is finite.
+std::string ShortestDigits(float value);
+
 }  // namespace zelta

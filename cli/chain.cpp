@@ -6,6 +6,7 @@
 #include "cli/json.h"
 #include "cli/output.h"
 #include "cli/rows.h"
+#include "pages/rows_file.h"
 
 namespace zelta::cli {
 
@@ -64,7 +65,7 @@ std::string Details(const ChainDetails& details, const NumberSeparators& separat
 
 Answer Chain(const Request& request) {
     const std::string_view resistance = Required(request.line, OptionId::kResistance);
-    const std::vector<RowText> rows = RowsOf(request);
+    const std::vector<RowText> rows = RowsOf(request, MaxChainRows);
     const pages::ChainList list = ListOf(rows);
 
     ChainDetails details;
@@ -84,7 +85,8 @@ std::vector<std::string> Describe() {
     return {
         "sensors strung one after another, each on its own cable segment, listed from the unit outwards (" +
             rows + "): can the unit feed them?",
-        "A row is LENGTH:KIND, the segment's length in metres and the sensor's kind: " + KnownKinds() + "."};
+        "A row is LENGTH:KIND, the segment's length in metres and the sensor's kind: " +
+            pages::KnownKindNames() + "."};
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ constexpr Option kOptions[] = {
      .name = "--file",
      .value = "FILE",
      .commands = kChain,
-     .help = "chain rows from a CSV file (- for standard input): a header line length,kind (or length;kind), "
-             "then one row per line"},
+     .help =
+         "chain rows from a CSV file as spreadsheets save it (- for standard input): a length and a kind on "
+         "each line, below a header line or without one"},
     {.id = OptionId::kDecimal,
      .name = "--decimal",
      .value = "C",

@@ -1,7 +1,10 @@
 #!/bin/sh
-# sh process_test.sh <zelta7-calc>: the installed program's behaviour as a shell script sees it.
+# sh process_test.sh <zelta7-calc> <folder of row files>: the installed program's behaviour as a shell script
+# sees it.
 set -u
 calc=$1
+rows=$2
+case $calc in /*) ;; *) calc=$(pwd)/$calc ;; esac  # the program is also run from another folder
 failures=0
 
 # expect <name> <status> <standard output> <standard error> -- <command...>; standard input is this shell's.
@@ -34,6 +37,17 @@ expect "CSV with a byte-order mark and CRLF through a pipe" 0 "$accepted" "" -- 
     sh -c "cat /tmp/zelta7-calc-in.$$ | LC_ALL=C '$calc' chain --resistance 10 --file -"
 expect "the same file by name" 0 "$accepted" "" -- env LC_ALL=C "$calc" chain --resistance 10 --file /tmp/zelta7-calc-in.$$
 rm -f /tmp/zelta7-calc-in.$$
+
+# A file by its name: a row's message names the file and the line the row stands on.
+folder=$(mktemp -d)
+printf 'length;kind\n5;liv\n-5;liv\n' >"$folder/line.csv"
+expect "a negative length names the file and its line" 2 "" \
+    "line.csv, line 3: the length '-5' is negative; a segment is never shorter than 0 m" -- \
+    sh -c "cd '$folder' && LC_ALL=C '$calc' chain --resistance 10 --file line.csv"
+rm -rf "$folder"
+expect "a spreadsheet's Windows-1251 file is read to its grouped length" 2 "" \
+    "'1 000' is not a valid floating point value." -- \
+    env LC_ALL=C "$calc" chain --resistance 10 --file "$rows/spreadsheet_windows1251.csv"
 
 expect "an inadmissible chain exits with 1" 1 "$refused" "" -- \
     env LC_ALL=C "$calc" chain --resistance 10 1000:lir 1000:lir 1000:lir

@@ -15,15 +15,9 @@ namespace zelta::cli {
 
 namespace {
 
-// How many rows a command takes, for the messages.
-std::string RowCount(std::size_t largestCount) {
-    return "1 to " + std::to_string(largestCount);
-}
-
 // "row 101 ('0:liv'): more than 100 rows": the first row past the command's limit.
-[[noreturn]] void ReportTooMany(const std::string& origin, std::size_t largestCount) {
-    throw CommandError(origin + ": more than " + std::to_string(largestCount) +
-                       " rows; a chain has at most " + std::to_string(largestCount));
+[[noreturn]] void ReportTooMany(const std::string& origin, std::size_t largestCount, Language language) {
+    throw CommandError(Fill(kTooManyRows, language, {origin, std::to_string(largestCount)}));
 }
 
 // At most one byte more than the rows reader takes: enough for it to refuse a larger file, and an endless
@@ -47,57 +41,61 @@ std::filesystem::path PathOf(std::string_view file) {
     return std::filesystem::path(std::u8string(file.begin(), file.end()));
 }
 
-std::string FileBytes(std::string_view file, std::istream& input) {
+std::string FileBytes(std::string_view file, const Request& request) {
     if (file == "-") {
-        return ReadWhole(input);
+        return ReadWhole(request.input);
     }
+    const Language language = request.language;
     std::error_code ignored;
     if (std::filesystem::is_directory(PathOf(file), ignored)) {
-        throw CommandError("option --file: " + Quoted(file) + " is a folder, not a CSV file");
+        throw CommandError(Fill(kFileIsFolder, language, {Quoted(file, language)}));
     }
     std::ifstream stream(PathOf(file), std::ios::binary);
     if (!stream.is_open()) {
-        throw CommandError("option --file: cannot open " + Quoted(file) + ": " + std::strerror(errno));
+        throw CommandError(Fill(kCannotOpen, language, {Quoted(file, language), std::strerror(errno)}));
     }
     std::string bytes = ReadWhole(stream);
     if (stream.bad()) {
-        throw CommandError("option --file: cannot read " + Quoted(file));
+        throw CommandError(Fill(kCannotRead, language, {Quoted(file, language)}));
     }
     return bytes;
 }
 
 std::vector<RowText> RowsFromFile(std::string_view file, const Request& request, std::size_t largestCount) {
-    const std::string name = file == "-" ? "standard input" : std::string(file);
-    const pages::RowsRead read =
-        pages::ReadRows(FileBytes(file, request.input), request.separators, largestCount);
+    const Language language = request.language;
+    const std::string name = file == "-" ? std::string(kStandardInput.In(language)) : std::string(file);
+    const pages::RowsRead read = pages::ReadRows(FileBytes(file, request), request.separators, largestCount);
     if (read.refusal) {
         // "line.csv, line 3, column 2: ..." for a refusal about a line, "line.csv: ..." for the whole file.
         throw CommandError(name + (read.refusal->line != 0 ? ", " : ": ") +
-                           pages::RowsRefusalText(*read.refusal, pages::Language::kEnglish));
+                           pages::RowsRefusalText(*read.refusal, language));
     }
     std::vector<RowText> rows;
     for (std::size_t i = 0; i < read.rows.size(); ++i) {
-        rows.push_back(
-            {read.rows[i].length, read.rows[i].kind, name + ", line " + std::to_string(read.lines[i])});
+        const std::string line = std::to_string(read.lines[i]);
+        rows.push_back({read.rows[i].length, read.rows[i].kind, Fill(kLineOrigin, language, {name, line})});
     }
     return rows;
 }
 
-std::vector<RowText> RowsFromArguments(const std::vector<std::string>& arguments, std::size_t largestCount) {
+std::vector<RowText> RowsFromArguments(const Request& request, std::size_t largestCount) {
+    const std::vector<std::string>& arguments = request.line.operands;
+    const Language language = request.language;
     if (arguments.empty()) {
-        throw CommandError("no rows: give " + RowCount(largestCount) + " rows LENGTH:KIND, or --file FILE");
+        const std::string count = Fill(kRowCount, language, {"1", std::to_string(largestCount)});
+        throw CommandError(Fill(kNoRows, language, {count}));
     }
     std::vector<RowText> rows;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        std::string origin = "row " + std::to_string(i + 1) + " (" + Quoted(argument) + ")";
+        std::string origin = Fill(kRowOrigin, language, {std::to_string(i + 1), Quoted(argument, language)});
         if (i == largestCount) {
-            ReportTooMany(origin, largestCount);
+            ReportTooMany(origin, largestCount, language);
         }
         // Kind names hold no colon; the length is everything before the last one.
         const std::size_t colon = argument.rfind(':');
         if (colon == std::string::npos) {
-            throw CommandError(origin + ": expected LENGTH:KIND, such as 120:ЛИВ or 120:liv");
+            throw CommandError(Fill(kNotARow, language, {origin}));
         }
         rows.push_back({argument.substr(0, colon), argument.substr(colon + 1), std::move(origin)});
     }
@@ -109,29 +107,29 @@ std::vector<RowText> RowsFromArguments(const std::vector<std::string>& arguments
 std::vector<RowText> RowsOf(const Request& request, std::size_t largestCount) {
     const auto file = request.line.Value(OptionId::kFile);
     if (!file) {
-        return RowsFromArguments(request.line.operands, largestCount);
+        return RowsFromArguments(request, largestCount);
     }
     if (!request.line.operands.empty()) {
-        throw CommandError("give rows or --file, not both: unexpected argument " +
-                           Quoted(request.line.operands.front()));
+        throw CommandError(
+            Fill(kRowsAndFile, request.language, {Quoted(request.line.operands.front(), request.language)}));
     }
     return RowsFromFile(*file, request, largestCount);
 }
 
-pages::ChainList ListOf(const std::vector<RowText>& rows) {
+pages::ChainList ListOf(const std::vector<RowText>& rows, Language language) {
     pages::ChainList list;
     for (const RowText& row : rows) {
         const auto kind = pages::SensorKindNamed(row.kind);
         if (!kind) {
-            throw CommandError(row.origin + ": unknown sensor kind " + Quoted(row.kind) + "; one of " +
-                               pages::KnownKindNames());
+            throw CommandError(Fill(kUnknownKind, language,
+                                    {row.origin, Quoted(row.kind, language), pages::KnownKindNames()}));
         }
         const pages::ChainChange change = list.Add(row.length, ListName(*kind));
         if (change.refusal.reason == pages::Reason::kListFull) {
-            ReportTooMany(row.origin, MaxChainRows);
+            ReportTooMany(row.origin, MaxChainRows, language);
         }
         if (change.refusal.reason == pages::Reason::kEmptyLength) {
-            throw CommandError(row.origin + ": no length");
+            throw CommandError(Fill(kNoLength, language, {row.origin}));
         }
     }
     return list;

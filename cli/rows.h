@@ -16,7 +16,8 @@ struct RowText {
     std::string length;  // as written, for the number text rules; a file's decimal comma already made the
                          // decimal separator of the moment
     std::string kind;    // as written, or the list name of a file's kind
-    std::string origin;  // "row 2 ('5:xyz')" or "line.csv, line 3": what a message about the row names
+    std::string origin;  // "row 2 ('5:xyz')" or "line.csv, line 3" in the user's language: what a message
+                         // about the row names
 };
 
 // The rows of a command: its operands, or the file --file names ("-": standard input), not both; at most
@@ -26,6 +27,6 @@ std::vector<RowText> RowsOf(const Request& request, std::size_t largestCount);
 
 // The rows added to the chain page's list as its length field and kind chooser would add them. Raises
 // CommandError naming the row for an unknown kind, an empty length and a row past MaxChainRows.
-pages::ChainList ListOf(const std::vector<RowText>& rows);
+pages::ChainList ListOf(const std::vector<RowText>& rows, Language language);
 
 }  // namespace zelta::cli

@@ -39,11 +39,11 @@ struct Ran {
 };
 
 Ran RunWith(const Arguments& arguments, const NumberSeparators& separators = kFullStop,
-            const std::string& input = "") {
+            const std::string& input = "", Language language = Language::kEnglish) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = Run(arguments, separators, in, out, err);
+    const int status = Run(arguments, separators, language, in, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -209,6 +209,97 @@ TEST(Run, ShowsHelpAndVersionWhateverElseStandsOnTheLine) {
     EXPECT_EQ(RunWith({"--version"}).out, "zelta7-calc 1.0.0\n");
 }
 
+// Under a Russian locale the program's own words are Russian, beside the pages' Russian result lines; the
+// window's error display texts, the figures and the JSON stay as they are.
+TEST(Run, SpeaksRussianToARussianUser) {
+    const std::string accepted = Line(pages::kChainAcceptedText);
+    const std::string kinds = "ЛИР-С-11, ЛИФ-С-11, ЛИВ, ЛИЗ, lir, lif, liv, liz";
+    struct Case {
+        Arguments arguments;
+        std::string input;
+        int status;
+        std::string out;
+        std::string err;
+    } const cases[] = {
+        {{"star", "--lir", "7", "--resistance", "10", "--details"},
+         "",
+         0,
+         Length("500,24") + "общая мощность: 21 Вт\nнапряжение на дальнем конце: 11 В\nток: 1,9090909 А\n"
+                            "шагов по 1 В: 1\n",
+         ""},
+        {{"chain", "--resistance", "10", "--details", "100:lir", "100:ЛИР-С-11"},
+         "",
+         0,
+         accepted + "№  длина, м  тип       напряжение, В  ток датчика, А  ток участка, А\n"
+                    "1       100  ЛИР-С-11           10,6      0,28301886       0,5830189\n"
+                    "2       100  ЛИР-С-11             10             0,3             0,3\n"
+                    "напряжение на дальнем конце: 10 В\nпроходов: 1\nток у блока: 0,5830189 А\n"
+                    "напряжение питания V0: 11,766038 В, запас до 30 В: 18,233963 В\n",
+         ""},
+        {{"star", "--lir", "1", "--resistance", "10", "--json"},
+         "",
+         0,
+         R"({"layout": "star", "verdict": "length", "length": 3333.3333, "power": 3, "farEndVoltage": 10, )"
+         R"("current": 0.3, "steps": 0})"
+         "\n",
+         ""},
+        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star или chain\n"},
+        {{"--json", "stra"},
+         "",
+         2,
+         R"({"error": "неизвестная команда «stra»: star или chain"})"
+         "\n",
+         "неизвестная команда «stra»: star или chain\n"},
+        {{"star", "--lir", "1", "--liv", "2", "--liz", "1", "--resistance", "10"},
+         "",
+         2,
+         "",
+         "параметры --lir и --liz нельзя указать вместе: датчики ЛИЗ не считаются вместе с датчиками другого "
+         "типа\n"},
+        {{"star", "--lir", "1"},
+         "",
+         2,
+         "",
+         "не указан параметр --resistance: сопротивление кабеля в омах на километр\n"},
+        {{"star", "--resistance", "10", "--file", "-"},
+         "",
+         2,
+         "",
+         "параметр --file относится к команде chain\n"},
+        {{"chain", "--resistance", "10", "5:liv", "5:xyz"},
+         "",
+         2,
+         "",
+         "строка 2 («5:xyz»): неизвестный тип датчика «xyz»; возможны " + kinds + "\n"},
+        {{"chain", "--resistance", "10", "--file", "-"},
+         "length;kind\n5;liv\n-5;liv\n",
+         2,
+         "",
+         "стандартный ввод, строка 3: длина «-5» меньше нуля; участок не бывает короче 0 м\n"},
+        {{"chain", "--resistance", "10", "--file", "-"},
+         "Длина;Тип\n5;лив-2\n",
+         2,
+         "",
+         "стандартный ввод, строка 2, столбец 2: «лив-2» - не тип датчика; возможны " + kinds + "\n"},
+        {{"chain", "--resistance", "10", "--file", "-"},
+         Repeat(101, "0;liv\n"),
+         2,
+         "",
+         "стандартный ввод: строк вышло бы 101, а в цепочке их не больше 100\n"},
+        // The window's own error display stays English in the window too.
+        {{"star", "--lir", "1", "--resistance", "0"}, "", 2, "", "Floating point division by zero.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const Ran ran = RunWith(c.arguments, kCommaBlank, c.input, Language::kRussian);
+        EXPECT_EQ(ran.status, c.status);
+        EXPECT_EQ(ran.out, c.out);
+        EXPECT_EQ(ran.err, c.err);
+    }
+    const Ran help = RunWith({"--help"}, kCommaBlank, "", Language::kRussian);
+    EXPECT_TRUE(help.out.starts_with("Использование:\n  zelta7-calc star")) << help.out;
+}
+
 // Every error: status 2, its message on standard error and nothing on standard output - or, with --json, the
 // error object and nothing else.
 TEST(Run, ReportsEachErrorWithItsMessage) {
@@ -352,6 +443,12 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         EXPECT_EQ(asJson.status, 2);
         EXPECT_EQ(asJson.err, c.message + "\n");
         EXPECT_EQ(asJson.out, R"({"error": )" + JsonString(c.message) + "}\n");
+
+        // The same error in Russian: worded otherwise (a text left to fill would show its "{1}").
+        const Ran russian = RunWith(c.arguments, kFullStop, c.input, Language::kRussian);
+        EXPECT_EQ(russian.status, 2);
+        EXPECT_EQ(russian.out, "");
+        EXPECT_EQ(russian.err.find('{'), std::string::npos) << russian.err;
     }
 }
 
@@ -376,7 +473,9 @@ TEST(Run, ReadsNoMoreOfAnEndlessStreamThanItRefuses) {
     std::istream input(&endless);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(cli::Run({"chain", "--resistance", "10", "--file", "-"}, kFullStop, input, out, err), 2);
+    EXPECT_EQ(cli::Run({"chain", "--resistance", "10", "--file", "-"}, kFullStop, Language::kEnglish, input,
+                       out, err),
+              2);
     EXPECT_EQ(err.str(), "standard input: larger than 8 MiB; a list of chain segments never is\n");
     EXPECT_EQ(endless.taken, pages::kLargestRowsFile + 1);
 }

@@ -54,8 +54,8 @@ expect "an inadmissible chain exits with 1" 1 "$refused" "" -- \
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C "$calc" star --lir 1 --resistance 0
 expect "a usage error exits with 2" 2 "" "unknown command 'stra': star or chain" -- env LC_ALL=C "$calc" stra
-expect "--help" 0 "$("$calc" --help)" "" -- "$calc" --help
-case $("$calc" --help) in
+expect "--help" 0 "$(LC_ALL=C "$calc" --help)" "" -- env LC_ALL=C "$calc" --help
+case $(LC_ALL=C "$calc" --help) in
 Usage:*) ;;
 *) echo "FAILED: --help does not start with Usage:"; failures=$((failures + 1)) ;;
 esac
@@ -71,6 +71,30 @@ if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
         env LC_ALL=de_DE.UTF-8 "$calc" star --lir 1 --resistance 10 --decimal .
 else
     echo "skipped: no de_DE.UTF-8 locale (script/bootstrap generates it)"
+fi
+
+# A Russian user: the help, the messages and the labels of --details in Russian, chosen as the C library's
+# message catalogues are (LC_ALL, then LC_MESSAGES, then LANG); the words need no installed locale.
+expect "Russian messages under ru_RU.UTF-8" 2 "" "неизвестная команда «stra»: star или chain" -- \
+    env LC_ALL=ru_RU.UTF-8 "$calc" stra
+case $(env LC_ALL=ru_RU.UTF-8 "$calc" --help) in
+"Использование:
+  zelta7-calc star"*) echo "ok: Russian help under ru_RU.UTF-8" ;;
+*) echo "FAILED: the help under ru_RU.UTF-8 does not start with Использование:"; failures=$((failures + 1)) ;;
+esac
+expect "LC_MESSAGES before LANG" 2 "" "unknown command 'stra': star or chain" -- \
+    env -u LC_ALL LC_MESSAGES=C LANG=ru_RU.UTF-8 "$calc" stra
+expect "an empty LC_ALL is passed over" 2 "" "неизвестная команда «stra»: star или chain" -- \
+    env LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 "$calc" stra
+if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    expect "ru_RU.UTF-8: Russian labels and separators" 0 \
+        "${length}500,24 м
+общая мощность: 21 Вт
+напряжение на дальнем конце: 11 В
+ток: 1,9090909 А
+шагов по 1 В: 1" "" -- env LC_ALL=ru_RU.UTF-8 "$calc" star --lir 7 --resistance 10 --details
+else
+    echo "skipped: no ru_RU.UTF-8 locale (script/bootstrap generates it)"
 fi
 
 # Russian settings: a decimal comma and a narrow no-break space between thousands; in a locale of another

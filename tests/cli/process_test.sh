@@ -5,28 +5,7 @@ set -u
 calc=$1
 rows=$2
 case $calc in /*) ;; *) calc=$(pwd)/$calc ;; esac  # the program is also run from another folder
-failures=0
-
-# expect <name> <status> <standard output> <standard error> -- <command...>; standard input is this shell's.
-expect() {
-    name=$1 status=$2 out=$3 err=$4
-    shift 5
-    got_out=$("$@" 2>/tmp/zelta7-calc-err.$$)
-    got_status=$?
-    got_err=$(cat /tmp/zelta7-calc-err.$$)
-    rm -f /tmp/zelta7-calc-err.$$
-    if [ "$got_status" != "$status" ] || [ "$got_out" != "$out" ] || [ "$got_err" != "$err" ]; then
-        echo "FAILED: $name"
-        echo "  status $got_status, expected $status"
-        echo "  out: $got_out"
-        echo "  expected: $out"
-        echo "  err: $got_err"
-        echo "  expected: $err"
-        failures=$((failures + 1))
-    else
-        echo "ok: $name"
-    fi
-}
+. "$(dirname "$0")/expect.sh"
 
 accepted='Данный вариант подключения допустим'
 refused='Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.'

@@ -1,5 +1,5 @@
-// zelta7-calc: wires the process to the command line's entry. The user's numeric locale and language are read
-// here and nowhere else; the calculations never see global locale state.
+// zelta7-calc on Linux and other POSIX systems: wires the process to the command line's entry. The user's
+// numeric locale and language are read here and nowhere else; the calculations never see global locale state.
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -25,25 +25,26 @@ std::vector<std::string> CommandNames(const Option* only = nullptr) {
     return names;
 }
 
-const Command& CommandAsked(const CommandLine& line) {
+const Command& CommandAsked(const CommandLine& line, Language language) {
+    const std::string commands = Listed(CommandNames(), Fill(kOr, language));
     if (line.command.empty()) {
-        throw CommandError("no command: " + Listed(CommandNames(), "or") +
-                           " (zelta7-calc --help tells more)");
+        throw CommandError(Fill(kNoCommand, language, {commands}));
     }
     const Command* command = CommandNamed(line.command);
     if (command == nullptr) {
-        throw CommandError("unknown command " + Quoted(line.command) + ": " + Listed(CommandNames(), "or"));
+        throw CommandError(Fill(kUnknownCommand, language, {Quoted(line.command, language), commands}));
     }
     return *command;
 }
 
 // An option the command does not take is a usage error, as a mistyped one is.
-void CheckOptionsBelong(const CommandLine& line, const Command& command) {
+void CheckOptionsBelong(const CommandLine& line, const Command& command, Language language) {
     for (const CommandLine::Given& given : line.given) {
         if (!given.option->commands.Has(command.id)) {
             const std::vector<std::string> owners = CommandNames(given.option);
-            throw CommandError("option " + std::string(given.option->name) + " belongs to the " +
-                               Listed(owners, "and") + (owners.size() == 1 ? " command" : " commands"));
+            const std::string listed = Listed(owners, Fill(kAnd, language));
+            throw CommandError(Fill(owners.size() == 1 ? kBelongsToCommand : kBelongsToCommands, language,
+                                    {given.option->name, listed}));
         }
     }
 }
@@ -52,15 +53,14 @@ void CheckOptionsBelong(const CommandLine& line, const Command& command) {
 // UTF-8, so that every number written with it stays UTF-8, and none a number is made of. A decimal separator
 // equal to the locale's thousands separator would make a grouped length unreadable ("3,333,33"), so lengths
 // are then written without grouping.
-NumberSeparators EffectiveSeparators(const NumberSeparators& locale,
-                                     std::optional<std::string_view> decimal) {
+NumberSeparators EffectiveSeparators(const NumberSeparators& locale, std::optional<std::string_view> decimal,
+                                     Language language) {
     if (!decimal) {
         return locale;
     }
     if (!text::IsOneCharacter(*decimal) ||
         std::string_view("0123456789+-eE ").find(*decimal) != std::string_view::npos) {
-        throw CommandError("option --decimal: " + Quoted(*decimal) +
-                           " cannot be a decimal separator; give one character, such as , or .");
+        throw CommandError(Fill(kNotADecimalSeparator, language, {Quoted(*decimal, language)}));
     }
     NumberSeparators separators = locale;
     separators.decimal = *decimal;
@@ -71,37 +71,38 @@ NumberSeparators EffectiveSeparators(const NumberSeparators& locale,
 }
 
 Answer AnswerTo(const std::vector<std::string>& arguments, const NumberSeparators& separators,
-                std::istream& input) {
+                Language language, std::istream& input) {
     if (IsAmong(arguments, OptionId::kHelp)) {
-        return {HelpText(), kExitAnswered};
+        return {HelpText(language), kExitAnswered};
     }
     if (IsAmong(arguments, OptionId::kVersion)) {
         return {"zelta7-calc " ZELTA_VERSION "\n", kExitAnswered};
     }
-    const CommandLine line = Parse(arguments);
-    const NumberSeparators effective = EffectiveSeparators(separators, line.Value(OptionId::kDecimal));
-    const Command& command = CommandAsked(line);
-    CheckOptionsBelong(line, command);
-    return command.run({line, effective, input});
+    const CommandLine line = Parse(arguments, language);
+    const NumberSeparators effective =
+        EffectiveSeparators(separators, line.Value(OptionId::kDecimal), language);
+    const Command& command = CommandAsked(line, language);
+    CheckOptionsBelong(line, command, language);
+    return command.run({line, effective, language, input});
 }
 
 }  // namespace
 
-int Run(const std::vector<std::string>& arguments, const NumberSeparators& separators, std::istream& input,
-        std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& arguments, const NumberSeparators& separators, Language language,
+        std::istream& input, std::ostream& out, std::ostream& err) {
     std::string message;
     try {
-        const Answer answer = AnswerTo(arguments, separators, input);
+        const Answer answer = AnswerTo(arguments, separators, language, input);
         out << answer.text << std::flush;
         if (!out) {
-            err << "cannot write the answer to standard output\n";
+            err << Fill(kCannotWrite, language) << '\n';
             return kExitError;
         }
         return answer.status;
     } catch (const CommandError& error) {
         message = error.what();
     } catch (const std::exception& error) {
-        message = std::string("internal error: ") + error.what();
+        message = Fill(kInternalError, language, {error.what()});
     }
     err << message << '\n' << std::flush;
     if (IsAmong(arguments, OptionId::kJson)) {

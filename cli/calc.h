@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/language.h"
 #include "platform/number_text.h"
 
 namespace zelta::cli {
@@ -15,11 +16,12 @@ inline constexpr int kExitAnswered = 0;  // a length was found, or the chain can
 inline constexpr int kExitRefused = 1;   // the power is too high, or the chain cannot be fed
 inline constexpr int kExitError = 2;     // a usage error, an input error or an error of the calculation
 
-// Runs one command line: arguments without the program's name; separators as the user's numeric locale gives
-// them (SeparatorsFrom); input is standard input, read for "--file -". The answer goes to out; on an error
+// Runs one command line: arguments without the program's name, in UTF-8; separators as the user's numeric
+// locale gives them (SeparatorsFrom); the language of the user's messages (LanguageOfSettings, or the
+// system's own choice); input is standard input, read for "--file -". The answer goes to out; on an error
 // the message goes to err and nothing goes to out, but for the JSON error object with --json. Returns the
 // exit status. Reads no global state.
-int Run(const std::vector<std::string>& arguments, const NumberSeparators& separators, std::istream& input,
-        std::ostream& out, std::ostream& err);
+int Run(const std::vector<std::string>& arguments, const NumberSeparators& separators, Language language,
+        std::istream& input, std::ostream& out, std::ostream& err);
 
 }  // namespace zelta::cli

@@ -6,19 +6,20 @@
 #include "cli/json.h"
 #include "cli/output.h"
 #include "cli/rows.h"
+#include "pages/rows_file.h"
 
 namespace zelta::cli {
 
 namespace {
 
 // A negative length, named by the row it was given in.
-void ReportNegativeLength(const pages::Outcome& outcome, const std::vector<RowText>& rows) {
+void ReportNegativeLength(const pages::Outcome& outcome, const std::vector<RowText>& rows,
+                          Language language) {
     const pages::Cause& cause = outcome.cause;
     const bool rowNamed = cause.index >= 1 && static_cast<std::size_t>(cause.index) <= rows.size();
     if (cause.reason == pages::Reason::kNegative && cause.field == pages::Field::kLength && rowNamed) {
         const RowText& row = rows[static_cast<std::size_t>(cause.index - 1)];
-        throw CommandError(row.origin + ": the length " + Quoted(row.length) +
-                           " is negative; a segment is never shorter than 0 m");
+        throw CommandError(Fill(kNegativeLength, language, {row.origin, Quoted(row.length, language)}));
     }
 }
 
@@ -43,9 +44,12 @@ std::string Json(const pages::Outcome& outcome, const ChainDetails& details) {
 }
 
 // The figures below the verdict: a table of the rows from the unit outwards, then the chain's own.
-std::string Details(const ChainDetails& details, const NumberSeparators& separators) {
-    std::vector<std::vector<std::string>> cells = {
-        {"row", "length, m", "kind", "voltage, V", "sensor current, A", "segment current, A"}};
+std::string Details(const ChainDetails& details, const NumberSeparators& separators, Language language) {
+    std::vector<std::vector<std::string>> cells(1);
+    for (const Text& heading : {kRowColumn, kLengthColumn, kKindColumn, kVoltageColumn, kSensorCurrentColumn,
+                                kSegmentCurrentColumn}) {
+        cells.front().emplace_back(heading.In(language));
+    }
     for (std::size_t i = 0; i < details.rows.size(); ++i) {
         const ChainRowDetails& row = details.rows[i];
         cells.push_back({std::to_string(i + 1), Figure(row.length, separators),
@@ -54,44 +58,48 @@ std::string Details(const ChainDetails& details, const NumberSeparators& separat
     }
     using enum Align;
     std::string text = Table(cells, {kRight, kRight, kLeft, kRight, kRight, kRight});
-    text += "far-end voltage: " + Figure(details.farEndVoltage, separators) + " V\n";
-    text += "passes: " + std::to_string(details.passes) + "\n";
-    text += "current at the unit: " + Figure(details.current, separators) + " A\n";
-    text += "supply voltage V0: " + Figure(details.supplyVoltage, separators) + " V, margin to " +
-            Figure(NominalSupplyVoltage, separators) + " V: " + Figure(details.margin, separators) + " V\n";
+    text += Fill(kFarEndVoltage, language, {Figure(details.farEndVoltage, separators)}) + "\n";
+    text += Fill(kPasses, language, {std::to_string(details.passes)}) + "\n";
+    text += Fill(kCurrentAtUnit, language, {Figure(details.current, separators)}) + "\n";
+    text += Fill(kSupplyVoltage, language,
+                 {Figure(details.supplyVoltage, separators), Figure(NominalSupplyVoltage, separators),
+                  Figure(details.margin, separators)}) +
+            "\n";
     return text;
 }
 
 Answer Chain(const Request& request) {
-    const std::string_view resistance = Required(request.line, OptionId::kResistance);
-    const std::vector<RowText> rows = RowsOf(request);
-    const pages::ChainList list = ListOf(rows);
+    const std::string_view resistance = Required(request, OptionId::kResistance);
+    const std::vector<RowText> rows = RowsOf(request, MaxChainRows);
+    const pages::ChainList list = ListOf(rows, request.language);
 
     ChainDetails details;
     const pages::Outcome outcome = list.Calculate(resistance, request.separators, &details);
-    ReportNegativeLength(outcome, rows);
-    ReportFailure(outcome, request.line);
+    ReportNegativeLength(outcome, rows, request.language);
+    ReportFailure(outcome, request);
     const int status = outcome.kind == pages::OutcomeKind::kResult ? kExitAnswered : kExitRefused;
     if (request.line.Has(OptionId::kJson)) {
         return {Json(outcome, details), status};
     }
     const bool withDetails = request.line.Has(OptionId::kDetails);
-    return {outcome.text + "\n" + (withDetails ? Details(details, request.separators) : ""), status};
+    const std::string figures = withDetails ? Details(details, request.separators, request.language) : "";
+    return {outcome.text + "\n" + figures, status};
 }
 
-std::vector<std::string> Describe() {
-    const std::string rows = "1 to " + std::to_string(MaxChainRows) + " rows";
-    return {
-        "sensors strung one after another, each on its own cable segment, listed from the unit outwards (" +
-            rows + "): can the unit feed them?",
-        "A row is LENGTH:KIND, the segment's length in metres and the sensor's kind: " + KnownKinds() + "."};
+std::vector<std::string> Describe(Language language) {
+    const std::string rows = Fill(kRowCount, language, {"1", std::to_string(MaxChainRows)});
+    return {Fill(kChainAbout, language, {rows}), Fill(kChainRow, language, {pages::KnownKindNames()})};
 }
 
 }  // namespace
 
-const Command kChainCommand{CommandId::kChain, "chain",
-                            "chain --resistance R [OPTIONS] LENGTH:KIND...\n"
-                            "chain --resistance R [OPTIONS] --file FILE",
-                            Describe, Chain};
+const Command kChainCommand{CommandId::kChain,
+                            "chain",
+                            {"chain --resistance R [OPTIONS] LENGTH:KIND...\n"
+                             "chain --resistance R [OPTIONS] --file FILE",
+                             "chain --resistance R [ПАРАМЕТРЫ] ДЛИНА:ТИП...\n"
+                             "chain --resistance R [ПАРАМЕТРЫ] --file ФАЙЛ"},
+                            Describe,
+                            Chain};
 
 }  // namespace zelta::cli

@@ -34,16 +34,17 @@ std::string Listed(const std::vector<std::string>& names, std::string_view last)
     return listed;
 }
 
-std::string_view Required(const CommandLine& line, OptionId id) {
-    const auto value = line.Value(id);
+std::string_view Required(const Request& request, OptionId id) {
+    const auto value = request.line.Value(id);
     if (!value) {
         const Option& option = OptionOf(id);
-        throw CommandError("option " + std::string(option.name) + " is missing: " + HelpOf(option));
+        throw CommandError(
+            Fill(kOptionMissing, request.language, {option.name, HelpOf(option, request.language)}));
     }
     return *value;
 }
 
-void ReportFailure(const pages::Outcome& outcome, const CommandLine& line) {
+void ReportFailure(const pages::Outcome& outcome, const Request& request) {
     using pages::Reason;
     if (outcome.kind == pages::OutcomeKind::kError) {
         throw CommandError(ErrorDisplayText(outcome.text));
@@ -53,9 +54,8 @@ void ReportFailure(const pages::Outcome& outcome, const CommandLine& line) {
     }
     if (outcome.cause == pages::Cause{Reason::kNegative, pages::Field::kResistance}) {
         const Option& resistance = OptionOf(OptionId::kResistance);
-        throw CommandError("option " + std::string(resistance.name) + ": " +
-                           Quoted(line.Value(resistance.id).value_or("")) +
-                           " is negative; a cable has no negative resistance");
+        const std::string value = Quoted(request.line.Value(resistance.id).value_or(""), request.language);
+        throw CommandError(Fill(kNegativeResistance, request.language, {resistance.name, value}));
     }
     // Every cause a command line can bring about has its message; this one would be a new rule of the pages.
     throw std::logic_error("the page's input error " + std::string(pages::ReasonName(outcome.cause.reason)) +

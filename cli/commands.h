@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/language.h"
 #include "cli/options.h"
 #include "pages/outcome.h"
 #include "platform/number_text.h"
@@ -18,6 +19,7 @@ namespace zelta::cli {
 struct Request {
     const CommandLine& line;
     const NumberSeparators& separators;  // the locale's, or the decimal separator --decimal gives
+    Language language;                   // of the messages and the labels of --details
     std::istream& input;                 // standard input, read for "--file -"
 };
 
@@ -31,8 +33,8 @@ struct Answer {
 struct Command {
     CommandId id;
     std::string_view name;
-    std::string_view usage;                  // its forms after the program's name, one a line
-    std::vector<std::string> (*describe)();  // its paragraphs in --help
+    Text usage;                                      // its forms after the program's name, one a line
+    std::vector<std::string> (*describe)(Language);  // its paragraphs in --help
     Answer (*run)(const Request& request);
 };
 
@@ -47,15 +49,16 @@ const Command* CommandNamed(std::string_view name);
 
 // What the commands share.
 
-// Names as a message lists them, the last two joined by `last`: "star", "star or chain", "a, b and c".
+// Names as a message lists them, the last two joined by `last` ("or", in the language of the message):
+// "star", "star or chain", "a, b and c".
 std::string Listed(const std::vector<std::string>& names, std::string_view last);
 
 // The value of an option the command cannot do without; raises CommandError naming it when it is missing.
-std::string_view Required(const CommandLine& line, OptionId id);
+std::string_view Required(const Request& request, OptionId id);
 
 // Raises CommandError for an outcome that is no verdict: the text the window's error display shows for an
 // error of the conversion or the arithmetic, and the option for a negative resistance. Causes only the
 // command can name (a row, an empty selection) are the command's to report before it calls this.
-void ReportFailure(const pages::Outcome& outcome, const CommandLine& line);
+void ReportFailure(const pages::Outcome& outcome, const Request& request);
 
 }  // namespace zelta::cli

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/texts.h"
 #include "platform/text.h"
 
 namespace zelta::cli {
@@ -41,10 +42,10 @@ std::string Beside(std::string_view left, std::size_t column, std::string_view p
     return text + line + "\n";
 }
 
-std::string Usage() {
-    std::string usage = "Usage:\n";
+std::string Usage(Language language) {
+    std::string usage = std::string(kUsageHeading.In(language)) + "\n";
     for (const Command* command : Commands()) {
-        std::string_view forms = command->usage;
+        std::string_view forms = command->usage.In(language);
         while (!forms.empty()) {
             const std::size_t end = forms.find('\n');
             usage += "  zelta7-calc " + std::string(forms.substr(0, end)) + "\n";
@@ -54,11 +55,11 @@ std::string Usage() {
     return usage;
 }
 
-std::string Descriptions() {
+std::string Descriptions(Language language) {
     std::string text;
     for (const Command* command : Commands()) {
         std::string_view left = command->name;
-        for (const std::string& paragraph : command->describe()) {
+        for (const std::string& paragraph : command->describe(language)) {
             text += Beside(left, kCommandColumn, paragraph);
             left = {};
         }
@@ -66,27 +67,22 @@ std::string Descriptions() {
     return text;
 }
 
-std::string OptionsHelp() {
-    std::string text = "Options:\n";
+std::string OptionsHelp(Language language) {
+    std::string text = std::string(kOptionsHeading.In(language)) + "\n";
     for (const Option& option : Options()) {
         std::string names = "  " + std::string(option.name);
-        names += option.value.empty() ? "" : " " + std::string(option.value);
+        names += option.IsFlag() ? "" : " " + std::string(option.value.In(language));
         names += option.shortName.empty() ? "" : ", " + std::string(option.shortName);
-        text += Beside(names, kOptionColumn, HelpOf(option));
+        text += Beside(names, kOptionColumn, HelpOf(option, language));
     }
     return text;
 }
 
 }  // namespace
 
-std::string HelpText() {
-    return Usage() +
-           "\nThe power supply of a ZELTA-7 sensor line, as the calculator's window works it out.\n\n" +
-           Descriptions() + "\n" + OptionsHelp() + "\n" +
-           Beside("", 0,
-                  "Exit status: 0 a length was found or the chain can be fed; 1 the power is too high or the "
-                  "chain "
-                  "cannot be fed; 2 a usage, input or calculation error.");
+std::string HelpText(Language language) {
+    return Usage(language) + "\n" + std::string(kAbout.In(language)) + "\n\n" + Descriptions(language) +
+           "\n" + OptionsHelp(language) + "\n" + Beside("", 0, kExitStatus.In(language));
 }
 
 }  // namespace zelta::cli

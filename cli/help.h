@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "cli/language.h"
+
 namespace zelta::cli {
 
-std::string HelpText();
+std::string HelpText(Language language);
 
 }  // namespace zelta::cli

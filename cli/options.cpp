@@ -17,64 +17,71 @@ constexpr CommandSet kStarAndChain{CommandId::kStar, CommandId::kChain};
 constexpr Option kOptions[] = {
     {.id = OptionId::kLir,
      .name = "--lir",
-     .value = "N",
+     .value = {"N", "N"},
      .commands = kStar,
-     .help = "ЛИР sensors on the star",
+     .help = {"ЛИР sensors on the star", "ЛИР: число датчиков на звезде"},
      .counts = TSensorKind::skLir},
     {.id = OptionId::kLif,
      .name = "--lif",
-     .value = "N",
+     .value = {"N", "N"},
      .commands = kStar,
-     .help = "ЛИФ sensors on the star",
+     .help = {"ЛИФ sensors on the star", "ЛИФ: число датчиков на звезде"},
      .counts = TSensorKind::skLif},
     {.id = OptionId::kLiv,
      .name = "--liv",
-     .value = "N",
+     .value = {"N", "N"},
      .commands = kStar,
-     .help = "ЛИВ sensors on the star",
+     .help = {"ЛИВ sensors on the star", "ЛИВ: число датчиков на звезде"},
      .counts = TSensorKind::skLiv},
     {.id = OptionId::kLiz,
      .name = "--liz",
-     .value = "N",
+     .value = {"N", "N"},
      .commands = kStar,
-     .help = "ЛИЗ sensors on the star",
+     .help = {"ЛИЗ sensors on the star", "ЛИЗ: число датчиков на звезде"},
      .counts = TSensorKind::skLiz},
     {.id = OptionId::kResistance,
      .name = "--resistance",
-     .value = "R",
+     .value = {"R", "R"},
      .commands = kStarAndChain,
-     .help = "the cable's resistance in ohms per kilometre"},
+     .help = {"the cable's resistance in ohms per kilometre", "сопротивление кабеля в омах на километр"}},
     {.id = OptionId::kFile,
      .name = "--file",
-     .value = "FILE",
+     .value = {"FILE", "ФАЙЛ"},
      .commands = kChain,
-     .help = "chain rows from a CSV file (- for standard input): a header line length,kind (or length;kind), "
-             "then one row per line"},
+     .help =
+         {"chain rows from a CSV file as spreadsheets save it (- for standard input): a length and a kind "
+          "on each line, below a header line or without one",
+          "строки цепочки из файла CSV, как его сохраняют электронные таблицы (- означает стандартный "
+          "ввод): в каждой строке длина и тип датчика, со строкой заголовка или без неё"}},
     {.id = OptionId::kDecimal,
      .name = "--decimal",
-     .value = "C",
+     .value = {"C", "ЗНАК"},
      .commands = CommandSet::Every(),
      .help =
-         "the decimal separator for reading and writing numbers (default: that of the LC_NUMERIC locale)"},
+         {"the decimal separator for reading and writing numbers (default: that of the LC_NUMERIC locale)",
+          "десятичный разделитель при чтении и записи чисел (по умолчанию тот, что у локали "
+          "LC_NUMERIC)"}},
     {.id = OptionId::kDetails,
      .name = "--details",
      .commands = kStarAndChain,
      .help =
-         "also the figures of the calculation: power, far-end voltage, current and steps; for a chain each "
-         "sensor's voltage and currents, the passes and the supply voltage V0"},
+         {"also the figures of the calculation: power, far-end voltage, current and steps; for a chain each "
+          "sensor's voltage and currents, the passes and the supply voltage V0",
+          "ещё и величины расчёта: мощность, напряжение на дальнем конце, ток и шаги; для цепочки "
+          "напряжение и токи каждого датчика, число проходов и напряжение питания V0"}},
     {.id = OptionId::kJson,
      .name = "--json",
      .commands = CommandSet::Every(),
-     .help = "one JSON object on standard output"},
+     .help = {"one JSON object on standard output", "один объект JSON в стандартный вывод"}},
     {.id = OptionId::kHelp,
      .name = "--help",
      .shortName = "-h",
      .commands = CommandSet::Every(),
-     .help = "this text"},
+     .help = {"this text", "этот текст"}},
     {.id = OptionId::kVersion,
      .name = "--version",
      .commands = CommandSet::Every(),
-     .help = "the program's version"},
+     .help = {"the program's version", "версия программы"}},
 };
 
 bool IsNamed(const Option& option, std::string_view name) {
@@ -91,18 +98,19 @@ const Option* Named(std::string_view name) {
 }
 
 // The option at arguments[i], and its value, into line: returns the index of the last argument it took.
-std::size_t TakeOption(const std::vector<std::string>& arguments, std::size_t i, CommandLine& line) {
+std::size_t TakeOption(const std::vector<std::string>& arguments, std::size_t i, CommandLine& line,
+                       Language language) {
     const std::string_view argument = arguments[i];
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
     const Option* option = Named(name);
     if (option == nullptr) {
-        throw CommandError("unknown option " + Quoted(argument));
+        throw CommandError(Fill(kUnknownOption, language, {Quoted(argument, language)}));
     }
     const bool valueAttached = equals != std::string_view::npos;
-    if (option->value.empty()) {
+    if (option->IsFlag()) {
         if (valueAttached) {
-            throw CommandError("option " + std::string(name) + " takes no value");
+            throw CommandError(Fill(kTakesNoValue, language, {name}));
         }
         line.given.push_back({option, {}});
         return i;
@@ -113,10 +121,10 @@ std::size_t TakeOption(const std::vector<std::string>& arguments, std::size_t i,
     } else if (i + 1 < arguments.size()) {
         value = arguments[++i];
     } else {
-        throw CommandError("option " + std::string(name) + " needs a value");
+        throw CommandError(Fill(kNeedsValue, language, {name}));
     }
     if (line.Value(option->id)) {
-        throw CommandError("option " + std::string(name) + " given twice");
+        throw CommandError(Fill(kGivenTwice, language, {name}));
     }
     line.given.push_back({option, std::move(value)});
     return i;
@@ -146,13 +154,13 @@ const Option& CountOption(TSensorKind kind) {
     return *found;
 }
 
-std::string HelpOf(const Option& option) {
-    std::string help(option.help);
-    if (option.counts) {
-        const std::vector<std::string> offered = pages::CountItems(*option.counts);
-        help += ", " + offered.front() + " to " + offered.back();
+std::string HelpOf(const Option& option, Language language) {
+    const std::string_view help = option.help.In(language);
+    if (!option.counts) {
+        return std::string(help);
     }
-    return help;
+    const std::vector<std::string> offered = pages::CountItems(*option.counts);
+    return Fill(kCountRange, language, {help, offered.front(), offered.back()});
 }
 
 std::optional<std::string_view> CommandLine::Value(OptionId id) const {
@@ -168,7 +176,7 @@ bool CommandLine::Has(OptionId id) const {
     return Value(id).has_value();
 }
 
-CommandLine Parse(const std::vector<std::string>& arguments) {
+CommandLine Parse(const std::vector<std::string>& arguments, Language language) {
     CommandLine line;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -176,7 +184,7 @@ CommandLine Parse(const std::vector<std::string>& arguments) {
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument.starts_with("--") || Named(argument) != nullptr)) {
-            i = TakeOption(arguments, i, line);
+            i = TakeOption(arguments, i, line, language);
         } else if (line.command.empty()) {
             line.command = argument;
         } else {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/language.h"
 #include "core/core.h"
 
 namespace zelta::cli {
@@ -52,10 +53,12 @@ struct Option {
     OptionId id;
     std::string_view name;            // "--resistance"; given as "--name value" or "--name=value"
     std::string_view shortName = {};  // "-h", or empty
-    std::string_view value = {};      // what the value stands for in the help ("R"); empty for a flag
+    Text value = {};                  // what the value stands for in the help ("R", "FILE"); empty for a flag
     CommandSet commands;
-    std::string_view help;                   // its --help text, one paragraph (HelpOf)
+    Text help;                               // its --help text, one paragraph (HelpOf)
     std::optional<TSensorKind> counts = {};  // the kind whose count on the star the option gives
+
+    bool IsFlag() const { return value.english.empty(); }
 };
 
 // The options in the order --help lists them.
@@ -67,7 +70,7 @@ const Option& OptionOf(OptionId id);
 const Option& CountOption(TSensorKind kind);
 
 // An option's --help text; for a count, with the counts the star page's selector offers.
-std::string HelpOf(const Option& option);
+std::string HelpOf(const Option& option, Language language);
 
 // A command line taken apart. Options may stand anywhere, as "--name value" or "--name=value"; "--" ends
 // them, so a row may start with a minus sign either way (rows never start with "--"). A flag may be repeated,
@@ -87,8 +90,8 @@ struct CommandLine {
 };
 
 // Raises CommandError for an unknown option, a value missing, a value given to a flag and an option given
-// twice.
-CommandLine Parse(const std::vector<std::string>& arguments);
+// twice, its message in the language given.
+CommandLine Parse(const std::vector<std::string>& arguments, Language language);
 
 // Whether the option stands on the command line before any "--", exactly as named: looked for before the line
 // is parsed, so that --help and --version answer whatever else stands there, and a usage error is written in

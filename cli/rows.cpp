@@ -1,5 +1,6 @@
 #include "cli/rows.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -8,81 +9,93 @@
 #include <istream>
 
 #include "cli/command_error.h"
-#include "cli/csv.h"
-#include "platform/text.h"
+#include "pages/rows_file.h"
 
 namespace zelta::cli {
 
 namespace {
 
-// The kinds' names for a Latin keyboard, in catalogue order.
-constexpr std::array<std::string_view, kAllSensorKinds.size()> kLatinNames = {"lir", "lif", "liv", "liz"};
-
-// How many rows a chain has, for the messages.
-std::string ChainRows() {
-    return "1 to " + std::to_string(MaxChainRows);
+// "row 101 ('0:liv'): more than 100 rows": the first row past the command's limit.
+[[noreturn]] void ReportTooMany(const std::string& origin, std::size_t largestCount, Language language) {
+    throw CommandError(Fill(kTooManyRows, language, {origin, std::to_string(largestCount)}));
 }
 
-// A hundred rows with lengths as long as the window's field takes (32 767 characters) fill about 3.3 MB; a
-// file far beyond that is not a chain, and reading on would exhaust memory on an endless stream (/dev/zero).
-constexpr std::size_t kLargestFile = std::size_t{8} << 20;
-
-std::string ReadWhole(std::istream& stream, const std::string& name) {
+// At most one byte more than the rows reader takes: enough for it to refuse a larger file, and an endless
+// stream (/dev/zero) is never read to its end.
+std::string ReadWhole(std::istream& stream) {
     std::string text;
     std::array<char, 65536> block{};
-    while (stream.read(block.data(), block.size()) || stream.gcount() > 0) {
-        text.append(block.data(), static_cast<std::size_t>(stream.gcount()));
-        if (text.size() > kLargestFile) {
-            throw CommandError(name + ": larger than 8 MiB; a chain of at most " +
-                               std::to_string(MaxChainRows) + " rows never is");
+    while (text.size() <= pages::kLargestRowsFile) {
+        const std::size_t wanted = std::min(block.size(), pages::kLargestRowsFile + 1 - text.size());
+        stream.read(block.data(), static_cast<std::streamsize>(wanted));
+        if (stream.gcount() == 0) {
+            break;
         }
+        text.append(block.data(), static_cast<std::size_t>(stream.gcount()));
     }
     return text;
 }
 
-std::string FileText(std::string_view file, const std::string& name, std::istream& input) {
+// The file's name as the file system takes it: UTF-8, whatever the system's own character set for names.
+std::filesystem::path PathOf(std::string_view file) {
+    return std::filesystem::path(std::u8string(file.begin(), file.end()));
+}
+
+std::string FileBytes(std::string_view file, const Request& request) {
     if (file == "-") {
-        return ReadWhole(input, name);
+        return ReadWhole(request.input);
     }
+    const Language language = request.language;
     std::error_code ignored;
-    if (std::filesystem::is_directory(name, ignored)) {
-        throw CommandError("option --file: " + Quoted(file) + " is a folder, not a CSV file");
+    if (std::filesystem::is_directory(PathOf(file), ignored)) {
+        throw CommandError(Fill(kFileIsFolder, language, {Quoted(file, language)}));
     }
-    std::ifstream stream(name, std::ios::binary);
+    std::ifstream stream(PathOf(file), std::ios::binary);
     if (!stream.is_open()) {
-        throw CommandError("option --file: cannot open " + Quoted(file) + ": " + std::strerror(errno));
+        throw CommandError(Fill(kCannotOpen, language, {Quoted(file, language), std::strerror(errno)}));
     }
-    std::string text = ReadWhole(stream, name);
+    std::string bytes = ReadWhole(stream);
     if (stream.bad()) {
-        throw CommandError("option --file: cannot read " + Quoted(file));
+        throw CommandError(Fill(kCannotRead, language, {Quoted(file, language)}));
     }
-    return text;
+    return bytes;
 }
 
-std::vector<RowText> RowsFromFile(std::string_view file, std::istream& input) {
-    const std::string name = file == "-" ? "standard input" : std::string(file);
-    std::vector<RowText> rows;
-    for (CsvRow& row : ReadCsvRows(FileText(file, name, input), name)) {
-        rows.push_back({std::move(row.length), std::move(row.kind), std::move(row.origin)});
+std::vector<RowText> RowsFromFile(std::string_view file, const Request& request, std::size_t largestCount) {
+    const Language language = request.language;
+    const std::string name = file == "-" ? std::string(kStandardInput.In(language)) : std::string(file);
+    const pages::RowsRead read = pages::ReadRows(FileBytes(file, request), request.separators, largestCount);
+    if (read.refusal) {
+        // "line.csv, line 3, column 2: ..." for a refusal about a line, "line.csv: ..." for the whole file.
+        throw CommandError(name + (read.refusal->line != 0 ? ", " : ": ") +
+                           pages::RowsRefusalText(*read.refusal, language));
     }
-    if (rows.empty()) {
-        throw CommandError(name + ": no rows below the header; a chain has " + ChainRows());
+    std::vector<RowText> rows;
+    for (std::size_t i = 0; i < read.rows.size(); ++i) {
+        const std::string line = std::to_string(read.lines[i]);
+        rows.push_back({read.rows[i].length, read.rows[i].kind, Fill(kLineOrigin, language, {name, line})});
     }
     return rows;
 }
 
-std::vector<RowText> RowsFromArguments(const std::vector<std::string>& arguments) {
+std::vector<RowText> RowsFromArguments(const Request& request, std::size_t largestCount) {
+    const std::vector<std::string>& arguments = request.line.operands;
+    const Language language = request.language;
     if (arguments.empty()) {
-        throw CommandError("no rows: give " + ChainRows() + " rows LENGTH:KIND, or --file FILE");
+        const std::string count = Fill(kRowCount, language, {"1", std::to_string(largestCount)});
+        throw CommandError(Fill(kNoRows, language, {count}));
     }
     std::vector<RowText> rows;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        std::string origin = "row " + std::to_string(i + 1) + " (" + Quoted(argument) + ")";
+        std::string origin = Fill(kRowOrigin, language, {std::to_string(i + 1), Quoted(argument, language)});
+        if (i == largestCount) {
+            ReportTooMany(origin, largestCount, language);
+        }
         // Kind names hold no colon; the length is everything before the last one.
         const std::size_t colon = argument.rfind(':');
         if (colon == std::string::npos) {
-            throw CommandError(origin + ": expected LENGTH:KIND, such as 120:ЛИВ or 120:liv");
+            throw CommandError(Fill(kNotARow, language, {origin}));
         }
         rows.push_back({argument.substr(0, colon), argument.substr(colon + 1), std::move(origin)});
     }
@@ -91,56 +104,32 @@ std::vector<RowText> RowsFromArguments(const std::vector<std::string>& arguments
 
 }  // namespace
 
-std::vector<RowText> RowsOf(const Request& request) {
+std::vector<RowText> RowsOf(const Request& request, std::size_t largestCount) {
     const auto file = request.line.Value(OptionId::kFile);
     if (!file) {
-        return RowsFromArguments(request.line.operands);
+        return RowsFromArguments(request, largestCount);
     }
     if (!request.line.operands.empty()) {
-        throw CommandError("give rows or --file, not both: unexpected argument " +
-                           Quoted(request.line.operands.front()));
+        throw CommandError(
+            Fill(kRowsAndFile, request.language, {Quoted(request.line.operands.front(), request.language)}));
     }
-    return RowsFromFile(*file, request.input);
+    return RowsFromFile(*file, request, largestCount);
 }
 
-std::optional<TSensorKind> KindNamed(std::string_view name) {
-    if (const auto kind = SensorKindByListName(name)) {
-        return kind;
-    }
-    for (std::size_t i = 0; i < kAllSensorKinds.size(); ++i) {
-        if (text::EqualsIgnoringAsciiCase(name, kLatinNames[i])) {
-            return kAllSensorKinds[i];
-        }
-    }
-    return std::nullopt;
-}
-
-std::string KnownKinds() {
-    std::string known;
-    for (const TSensorKind kind : kAllSensorKinds) {
-        known += std::string(ListName(kind)) + ", ";
-    }
-    for (const std::string_view latin : kLatinNames) {
-        known += std::string(latin) + (latin == kLatinNames.back() ? "" : ", ");
-    }
-    return known;
-}
-
-pages::ChainList ListOf(const std::vector<RowText>& rows) {
+pages::ChainList ListOf(const std::vector<RowText>& rows, Language language) {
     pages::ChainList list;
     for (const RowText& row : rows) {
-        const auto kind = KindNamed(row.kind);
+        const auto kind = pages::SensorKindNamed(row.kind);
         if (!kind) {
-            throw CommandError(row.origin + ": unknown sensor kind " + Quoted(row.kind) + "; one of " +
-                               KnownKinds());
+            throw CommandError(Fill(kUnknownKind, language,
+                                    {row.origin, Quoted(row.kind, language), pages::KnownKindNames()}));
         }
         const pages::ChainChange change = list.Add(row.length, ListName(*kind));
         if (change.refusal.reason == pages::Reason::kListFull) {
-            throw CommandError(row.origin + ": more than " + std::to_string(MaxChainRows) +
-                               " rows; a chain has at most " + std::to_string(MaxChainRows));
+            ReportTooMany(row.origin, MaxChainRows, language);
         }
         if (change.refusal.reason == pages::Reason::kEmptyLength) {
-            throw CommandError(row.origin + ": no length");
+            throw CommandError(Fill(kNoLength, language, {row.origin}));
         }
     }
     return list;

@@ -17,10 +17,10 @@ namespace {
 // The item of a kind's count selector the option picks, the first ("0") when it is not given. The value is
 // decimal digits alone, read as an unsigned number: no sign, no blanks, and a count too large for the type
 // is no item either.
-std::string CountItem(const CommandLine& line, TSensorKind kind) {
+std::string CountItem(const Request& request, TSensorKind kind) {
     const Option& option = CountOption(kind);
     const std::vector<std::string> items = pages::CountItems(kind);
-    const auto text = line.Value(option.id);
+    const auto text = request.line.Value(option.id);
     if (!text) {
         return items.front();
     }
@@ -28,20 +28,19 @@ std::string CountItem(const CommandLine& line, TSensorKind kind) {
     std::size_t count = items.size();
     const auto [stop, error] = std::from_chars(text->data(), end, count);
     if (error != std::errc() || stop != end || count >= items.size()) {
-        throw CommandError("option " + std::string(option.name) + ": " + Quoted(*text) +
-                           " is not a count the star page offers, a whole number from " + items.front() +
-                           " to " + items.back());
+        throw CommandError(Fill(kNotACount, request.language,
+                                {option.name, Quoted(*text, request.language), items.front(), items.back()}));
     }
     return items[count];
 }
 
 // The count options, as a message names them: "--lir, --lif, --liv or --liz".
-std::string CountOptionNames() {
+std::string CountOptionNames(Language language) {
     std::vector<std::string> names;
     for (const TSensorKind kind : kAllSensorKinds) {
         names.emplace_back(CountOption(kind).name);
     }
-    return Listed(names, "or");
+    return Listed(names, Fill(kOr, language));
 }
 
 std::string Json(const pages::Outcome& outcome, const StarDetails& details) {
@@ -59,52 +58,57 @@ std::string Json(const pages::Outcome& outcome, const StarDetails& details) {
 std::string Text(const pages::Outcome& outcome, const StarDetails& details, const Request& request) {
     std::string text = outcome.text + "\n";
     if (request.line.Has(OptionId::kDetails)) {
-        text += "total power: " + Figure(details.power, request.separators) + " W\n";
-        text += "far-end voltage: " + Figure(details.farEndVoltage, request.separators) + " V\n";
-        text += "current: " + Figure(details.current, request.separators) + " A\n";
-        text += "1 V steps: " + std::to_string(details.steps) + "\n";
+        const Language language = request.language;
+        text += Fill(kTotalPower, language, {Figure(details.power, request.separators)}) + "\n";
+        text += Fill(kFarEndVoltage, language, {Figure(details.farEndVoltage, request.separators)}) + "\n";
+        text += Fill(kStarCurrent, language, {Figure(details.current, request.separators)}) + "\n";
+        text += Fill(kSteps, language, {std::to_string(details.steps)}) + "\n";
     }
     return text;
 }
 
 Answer Star(const Request& request) {
     const CommandLine& line = request.line;
+    const Language language = request.language;
     if (!line.operands.empty()) {
-        throw CommandError("star takes no rows: unexpected argument " + Quoted(line.operands.front()));
+        throw CommandError(Fill(kStarTakesNoRows, language, {Quoted(line.operands.front(), language)}));
     }
     std::array<std::string, pages::kCountSelectors> items;
     pages::CountTexts counts;
     for (std::size_t selector = 0; selector < pages::kCountSelectors; ++selector) {
-        items[selector] = CountItem(line, kAllSensorKinds[selector]);
+        items[selector] = CountItem(request, kAllSensorKinds[selector]);
         counts[selector] = items[selector];
     }
     if (const auto apart = pages::CountsNeverShownTogether(counts)) {
-        throw CommandError("options " + std::string(CountOption(kAllSensorKinds[apart->first]).name) +
-                           " and " + std::string(CountOption(kAllSensorKinds[apart->second]).name) +
-                           " cannot be counted together: " + std::string(ShortName(TSensorKind::skLiz)) +
-                           " sensors are never counted with another kind");
+        throw CommandError(
+            Fill(kNeverTogether, language,
+                 {CountOption(kAllSensorKinds[apart->first]).name,
+                  CountOption(kAllSensorKinds[apart->second]).name, ShortName(TSensorKind::skLiz)}));
     }
-    const std::string_view resistance = Required(line, OptionId::kResistance);
+    const std::string_view resistance = Required(request, OptionId::kResistance);
 
     StarDetails details;
     const pages::Outcome outcome = pages::CalculateStarPage(counts, resistance, request.separators, &details);
     if (outcome.cause.reason == pages::Reason::kNoSensors) {
-        throw CommandError("no sensor counted: give " + CountOptionNames() + " a count of 1 or more");
+        throw CommandError(Fill(kNoSensorCounted, language, {CountOptionNames(language)}));
     }
-    ReportFailure(outcome, line);
+    ReportFailure(outcome, request);
     const int status = outcome.kind == pages::OutcomeKind::kResult ? kExitAnswered : kExitRefused;
     return {line.Has(OptionId::kJson) ? Json(outcome, details) : Text(outcome, details, request), status};
 }
 
-std::vector<std::string> Describe() {
-    return {"every sensor on the far end of one cable: the longest cable, in metres.",
-            std::string(ShortName(TSensorKind::skLiz)) + " is never counted together with another kind."};
+std::vector<std::string> Describe(Language language) {
+    return {std::string(kStarAbout.In(language)),
+            Fill(kStarKindApart, language, {ShortName(TSensorKind::skLiz)})};
 }
 
 }  // namespace
 
-const Command kStarCommand{CommandId::kStar, "star",
-                           "star [--lir N] [--lif N] [--liv N] [--liz N] --resistance R [OPTIONS]", Describe,
+const Command kStarCommand{CommandId::kStar,
+                           "star",
+                           {"star [--lir N] [--lif N] [--liv N] [--liz N] --resistance R [OPTIONS]",
+                            "star [--lir N] [--lif N] [--liv N] [--liz N] --resistance R [ПАРАМЕТРЫ]"},
+                           Describe,
                            Star};
 
 }  // namespace zelta::cli

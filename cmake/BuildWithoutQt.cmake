@@ -8,7 +8,8 @@ foreach(step
         "${CMAKE_CTEST_COMMAND};--test-dir;${BINARY};--output-on-failure"
         "${CMAKE_COMMAND};--install;${BINARY};--prefix;${BINARY}/install-root"
         "${BINARY}/install-root/bin/zelta7-calc;--version"
-        "test;-f;${BINARY}/install-root/share/man/man1/zelta7-calc.1.gz")
+        "test;-f;${BINARY}/install-root/share/man/man1/zelta7-calc.1.gz"
+        "test;-f;${BINARY}/install-root/share/man/ru/man1/zelta7-calc.1.gz")
     execute_process(COMMAND ${step} RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "building, testing or installing without Qt failed: ${step}")

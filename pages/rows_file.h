@@ -24,6 +24,10 @@ inline constexpr std::size_t kLargestRowsFile = std::size_t{8} << 20;
 // case.
 std::optional<TSensorKind> SensorKindNamed(std::string_view name);
 
+// Every name SensorKindNamed takes in its own case, for help and messages: "ЛИР-С-11, ЛИФ-С-11, ЛИВ, ЛИЗ,
+// lir, lif, liv, liz".
+std::string KnownKindNames();
+
 enum class RowsProblem {
     kTooLarge,        // more than kLargestRowsFile bytes
     kUnclosedQuote,   // a quoted cell runs to the end of the text

@@ -18,6 +18,7 @@
 #include "exact_results.h"
 #include "exact_results_table.h"
 #include "pages/outcome.h"
+#include "pages/rows_file.h"
 #include "pages/texts.h"
 #include "platform/number_text.h"
 #include "platform/shell_text.h"
@@ -38,11 +39,11 @@ struct Ran {
 };
 
 Ran RunWith(const Arguments& arguments, const NumberSeparators& separators = kFullStop,
-            const std::string& input = "") {
+            const std::string& input = "", Language language = Language::kEnglish) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = Run(arguments, separators, in, out, err);
+    const int status = Run(arguments, separators, language, in, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -57,6 +58,14 @@ std::string Length(std::string_view length) {
 Arguments Repeat(Arguments arguments, int count, const std::string& row) {
     arguments.insert(arguments.end(), static_cast<std::size_t>(count), row);
     return arguments;
+}
+
+std::string Repeat(int count, std::string_view line) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += line;
+    }
+    return text;
 }
 
 TEST(Run, AnswersWhatThePagesAnswerInEachOutputMode) {
@@ -109,6 +118,8 @@ TEST(Run, AnswersWhatThePagesAnswerInEachOutputMode) {
          "\n"},
         {{"chain", "--resistance", "10", "500:ЛИВ", "200:lif"}, kFullStop, "", 0, accepted},
         {{"chain", "--resistance", "10", "1000:lir", "1000:LIR", "1000:ЛИР-С-11"}, kFullStop, "", 1, refused},
+        // A kind in any letter case, as the chain page's reader of files takes it.
+        {{"chain", "--resistance", "10", "5:лив", "5:Liz"}, kFullStop, "", 0, accepted},
         // "-0" is no negative length; "--" lets a row start with a minus sign.
         {{"chain", "--resistance", "10", "--", "-0:liv"}, kFullStop, "", 0, accepted},
         {{"chain", "--resistance", "10", "--details", "100:lir", "100:ЛИР-С-11"},
@@ -158,6 +169,26 @@ TEST(Run, AnswersWhatThePagesAnswerInEachOutputMode) {
          "length,kind\n\"12,5\",liv\n\"3\",\"ЛИВ\"",
          0,
          accepted},
+        // No header: the length, then the kind.
+        {{"chain", "--resistance", "10", "--file", "-"}, kFullStop, "5,liv\n6,ЛИФ-С-11\n", 0, accepted},
+        // A Russian header naming the columns in another order, a column of notes ignored.
+        {{"chain", "--resistance", "10", "--file", "-"},
+         kCommaBlank,
+         "№;Тип датчика;Длина, м;Примечание\n1;лив;12,5;у щита\n",
+         0,
+         accepted},
+        // Windows-1251, as a spreadsheet in Russian settings saves it: the kinds come out in UTF-8, the
+        // decimal comma of a file delimited by semicolons reads with the locale's full stop.
+        {{"chain", "--resistance", "10", "--file", "-", "--details"},
+         kFullStop,
+         "\xC4\xEB\xE8\xED\xE0, \xEC;\xD2\xE8\xEF \xE4\xE0\xF2\xF7\xE8\xEA\xE0\r\n500;\xCB\xC8\xC2\r\n"
+         "200,5;\xEB\xE8\xF4-\xF1-11\r\n",
+         0,
+         accepted + "row  length, m  kind      voltage, V  sensor current, A  segment current, A\n"
+                    "  1        500  ЛИВ           10.802         0.46287724          0.66287726\n"
+                    "  2      200.5  ЛИФ-С-11          10                0.2                 0.2\n"
+                    "far-end voltage: 10 V\npasses: 1\ncurrent at the unit: 0.66287726 A\n"
+                    "supply voltage V0: 17.430773 V, margin to 30 V: 12.569227 V\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -176,6 +207,97 @@ TEST(Run, ShowsHelpAndVersionWhateverElseStandsOnTheLine) {
         EXPECT_TRUE(ran.out.starts_with("Usage:\n  zelta7-calc star")) << ran.out;
     }
     EXPECT_EQ(RunWith({"--version"}).out, "zelta7-calc 1.0.0\n");
+}
+
+// Under a Russian locale the program's own words are Russian, beside the pages' Russian result lines; the
+// window's error display texts, the figures and the JSON stay as they are.
+TEST(Run, SpeaksRussianToARussianUser) {
+    const std::string accepted = Line(pages::kChainAcceptedText);
+    const std::string kinds = "ЛИР-С-11, ЛИФ-С-11, ЛИВ, ЛИЗ, lir, lif, liv, liz";
+    struct Case {
+        Arguments arguments;
+        std::string input;
+        int status;
+        std::string out;
+        std::string err;
+    } const cases[] = {
+        {{"star", "--lir", "7", "--resistance", "10", "--details"},
+         "",
+         0,
+         Length("500,24") + "общая мощность: 21 Вт\nнапряжение на дальнем конце: 11 В\nток: 1,9090909 А\n"
+                            "шагов по 1 В: 1\n",
+         ""},
+        {{"chain", "--resistance", "10", "--details", "100:lir", "100:ЛИР-С-11"},
+         "",
+         0,
+         accepted + "№  длина, м  тип       напряжение, В  ток датчика, А  ток участка, А\n"
+                    "1       100  ЛИР-С-11           10,6      0,28301886       0,5830189\n"
+                    "2       100  ЛИР-С-11             10             0,3             0,3\n"
+                    "напряжение на дальнем конце: 10 В\nпроходов: 1\nток у блока: 0,5830189 А\n"
+                    "напряжение питания V0: 11,766038 В, запас до 30 В: 18,233963 В\n",
+         ""},
+        {{"star", "--lir", "1", "--resistance", "10", "--json"},
+         "",
+         0,
+         R"({"layout": "star", "verdict": "length", "length": 3333.3333, "power": 3, "farEndVoltage": 10, )"
+         R"("current": 0.3, "steps": 0})"
+         "\n",
+         ""},
+        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star или chain\n"},
+        {{"--json", "stra"},
+         "",
+         2,
+         R"({"error": "неизвестная команда «stra»: star или chain"})"
+         "\n",
+         "неизвестная команда «stra»: star или chain\n"},
+        {{"star", "--lir", "1", "--liv", "2", "--liz", "1", "--resistance", "10"},
+         "",
+         2,
+         "",
+         "параметры --lir и --liz нельзя указать вместе: датчики ЛИЗ не считаются вместе с датчиками другого "
+         "типа\n"},
+        {{"star", "--lir", "1"},
+         "",
+         2,
+         "",
+         "не указан параметр --resistance: сопротивление кабеля в омах на километр\n"},
+        {{"star", "--resistance", "10", "--file", "-"},
+         "",
+         2,
+         "",
+         "параметр --file относится к команде chain\n"},
+        {{"chain", "--resistance", "10", "5:liv", "5:xyz"},
+         "",
+         2,
+         "",
+         "строка 2 («5:xyz»): неизвестный тип датчика «xyz»; возможны " + kinds + "\n"},
+        {{"chain", "--resistance", "10", "--file", "-"},
+         "length;kind\n5;liv\n-5;liv\n",
+         2,
+         "",
+         "стандартный ввод, строка 3: длина «-5» меньше нуля; участок не бывает короче 0 м\n"},
+        {{"chain", "--resistance", "10", "--file", "-"},
+         "Длина;Тип\n5;лив-2\n",
+         2,
+         "",
+         "стандартный ввод, строка 2, столбец 2: «лив-2» - не тип датчика; возможны " + kinds + "\n"},
+        {{"chain", "--resistance", "10", "--file", "-"},
+         Repeat(101, "0;liv\n"),
+         2,
+         "",
+         "стандартный ввод: строк вышло бы 101, а в цепочке их не больше 100\n"},
+        // The window's own error display stays English in the window too.
+        {{"star", "--lir", "1", "--resistance", "0"}, "", 2, "", "Floating point division by zero.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const Ran ran = RunWith(c.arguments, kCommaBlank, c.input, Language::kRussian);
+        EXPECT_EQ(ran.status, c.status);
+        EXPECT_EQ(ran.out, c.out);
+        EXPECT_EQ(ran.err, c.err);
+    }
+    const Ran help = RunWith({"--help"}, kCommaBlank, "", Language::kRussian);
+    EXPECT_TRUE(help.out.starts_with("Использование:\n  zelta7-calc star")) << help.out;
 }
 
 // Every error: status 2, its message on standard error and nothing on standard output - or, with --json, the
@@ -253,9 +375,6 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         {{"chain", "--resistance", "10", "5:liv", "5:xyz"},
          "",
          "row 2 ('5:xyz'): unknown sensor kind 'xyz'; " + kinds},
-        {{"chain", "--resistance", "10", "5:лив"},
-         "",
-         "row 1 ('5:лив'): unknown sensor kind 'лив'; " + kinds},
         {{"chain", "--resistance", "10", "5"},
          "",
          "row 1 ('5'): expected LENGTH:KIND, such as 120:ЛИВ or 120:liv"},
@@ -279,38 +398,37 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         {{"chain", "--resistance", "10", "--file", "/nonexistent/line.csv"},
          "",
          "option --file: cannot open '/nonexistent/line.csv': No such file or directory"},
-        // CSV lines.
-        {{"chain", "--resistance", "10", "--file", "-"},
-         "",
-         "standard input: empty; the header length,kind (or length;kind) is missing"},
-        {{"chain", "--resistance", "10", "--file", "-"},
-         "5,liv\n",
-         "standard input, line 1: the header length,kind (or length;kind) is missing"},
+        // Files the rows reader refuses, named with the line and the column at fault.
+        {{"chain", "--resistance", "10", "--file", "-"}, "", "standard input: no rows of segments"},
         {{"chain", "--resistance", "10", "--file", "-"},
          "length,kind\r\n\r\n",
-         "standard input: no rows below the header; a chain has 1 to 100"},
-        {{"chain", "--resistance", "10", "--file", "-"},
-         "length,kind\n5,liv,x\n",
-         "standard input, line 2: expected two fields, length and kind, found 3"},
+         "standard input: no rows of segments"},
         {{"chain", "--resistance", "10", "--file", "-"},
          "length;kind\n5,liv\n",
-         "standard input, line 2: expected two fields, length and kind, found 1"},
+         "standard input, line 2, column 2: the row has no such cell"},
         {{"chain", "--resistance", "10", "--file", "-"},
          "length,kind\n\"5,liv\n",
-         "standard input, line 2: a quoted field is not closed properly"},
+         "standard input, line 2, column 1: a quoted cell is not closed"},
         {{"chain", "--resistance", "10", "--file", "-"},
          "length,kind\n,liv\n",
-         "standard input, line 2: no length"},
+         "standard input, line 2, column 1: the segment's length is empty"},
         {{"chain", "--resistance", "10", "--file", "-"},
          "length,kind\n5,liv\n\n-1,lir\n",
          "standard input, line 4: the length '-1' is negative; a segment is never shorter than 0 m"},
         // An endless stream is not read to its end.
         {{"chain", "--resistance", "10", "--file", "-"},
          "length,kind\n" + std::string(8 << 20, '0'),
-         "standard input: larger than 8 MiB; a chain of at most 100 rows never is"},
+         "standard input: larger than 8 MiB; a list of chain segments never is"},
         {{"chain", "--resistance", "10", "--file", "-"},
          "length,kind\n5,liv\n6,lift\n",
-         "standard input, line 3: unknown sensor kind 'lift'; " + kinds},
+         "standard input, line 3, column 2: 'lift' is not a sensor kind; " + kinds},
+        {{"chain", "--resistance", "10", "--file", "-"},
+         Repeat(101, "0,liv\n"),
+         "standard input: 101 rows; a chain has at most 100"},
+        // A spreadsheet's file in Windows-1251 is read, its kinds named; its grouped length is no number.
+        {{"chain", "--resistance", "10", "--file", ZELTA_ROWS_DATA "/spreadsheet_windows1251.csv"},
+         "",
+         "'1 000' is not a valid floating point value."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -325,7 +443,41 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         EXPECT_EQ(asJson.status, 2);
         EXPECT_EQ(asJson.err, c.message + "\n");
         EXPECT_EQ(asJson.out, R"({"error": )" + JsonString(c.message) + "}\n");
+
+        // The same error in Russian: worded otherwise (a text left to fill would show its "{1}").
+        const Ran russian = RunWith(c.arguments, kFullStop, c.input, Language::kRussian);
+        EXPECT_EQ(russian.status, 2);
+        EXPECT_EQ(russian.out, "");
+        EXPECT_EQ(russian.err.find('{'), std::string::npos) << russian.err;
     }
+}
+
+// Standard input that never ends, as /dev/zero: its bytes handed out one at a time, counted.
+class EndlessInput : public std::streambuf {
+public:
+    std::size_t taken = 0;
+
+protected:
+    int_type underflow() override {
+        ++taken;
+        setg(&zero_, &zero_, &zero_ + 1);
+        return traits_type::to_int_type(zero_);
+    }
+
+private:
+    char zero_ = '0';
+};
+
+TEST(Run, ReadsNoMoreOfAnEndlessStreamThanItRefuses) {
+    EndlessInput endless;
+    std::istream input(&endless);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run({"chain", "--resistance", "10", "--file", "-"}, kFullStop, Language::kEnglish, input,
+                       out, err),
+              2);
+    EXPECT_EQ(err.str(), "standard input: larger than 8 MiB; a list of chain segments never is\n");
+    EXPECT_EQ(endless.taken, pages::kLargestRowsFile + 1);
 }
 
 // Figures equal to the core's.

@@ -1,7 +1,7 @@
-// The manual page beside the tables it documents: its options are the options table's, in the table's order
-// and with their values; a count's entry states the counts the star page offers, from the catalogue; every
-// command of the commands table is described and has its synopsis. Where they differ, the page is out of
-// date.
+// The manual pages, English and Russian, beside the tables they document: their options are the options
+// table's, in the table's order and with their values in the page's language; a count's entry states the
+// counts the star page offers, from the catalogue; every command of the commands table is described and has
+// its synopsis. Where they differ, the page is out of date.
 
 #include <gtest/gtest.h>
 
@@ -68,60 +68,77 @@ std::string Roff(std::string_view text) {
 }
 
 // "\fB\-\-resistance\fP \fIR\fP", "\fB\-\-help\fP, \fB\-h\fP": the name bold, the value italic.
-std::string Tag(const Option& option) {
+std::string Tag(const Option& option, Language language) {
     std::string tag = "\\fB" + Roff(option.name) + "\\fP";
-    tag += option.value.empty() ? "" : " \\fI" + Roff(option.value) + "\\fP";
+    tag += option.IsFlag() ? "" : " \\fI" + Roff(option.value.In(language)) + "\\fP";
     tag += option.shortName.empty() ? "" : ", \\fB" + Roff(option.shortName) + "\\fP";
     return tag;
 }
 
-const std::vector<std::string>& Page() {
-    static const std::vector<std::string> page = Lines(ZELTA_MANUAL_PAGE);
-    return page;
-}
+// A page, its language and the names of the sections the tests read.
+struct Manual {
+    const char* path;
+    Language language;
+    std::string synopsis;
+    std::string description;
+    std::string options;
+};
+
+const Manual kManuals[] = {
+    {ZELTA_MANUAL_PAGE, Language::kEnglish, "SYNOPSIS", "DESCRIPTION", "OPTIONS"},
+    {ZELTA_RUSSIAN_MANUAL_PAGE, Language::kRussian, "ОБЗОР", "ОПИСАНИЕ", "ПАРАМЕТРЫ"},
+};
 
 TEST(Manual, ListsTheOptionsOfTheTableInItsOrder) {
-    std::vector<std::string> tags;
-    for (const Entry& entry : Entries(Section(Page(), "OPTIONS"))) {
-        tags.push_back(entry.tag);
+    for (const Manual& manual : kManuals) {
+        std::vector<std::string> tags;
+        for (const Entry& entry : Entries(Section(Lines(manual.path), manual.options))) {
+            tags.push_back(entry.tag);
+        }
+        std::vector<std::string> table;
+        for (const Option& option : Options()) {
+            table.push_back(Tag(option, manual.language));
+        }
+        EXPECT_EQ(tags, table) << manual.path;
     }
-    std::vector<std::string> table;
-    for (const Option& option : Options()) {
-        table.push_back(Tag(option));
-    }
-    EXPECT_EQ(tags, table);
 }
 
 TEST(Manual, StatesTheCountsTheStarPageOffers) {
-    const std::vector<Entry> entries = Entries(Section(Page(), "OPTIONS"));
-    for (const TSensorKind kind : kAllSensorKinds) {
-        const Option& option = CountOption(kind);
-        std::string text;
-        for (const Entry& entry : entries) {
-            text = entry.tag == Tag(option) ? entry.text : text;
+    for (const Manual& manual : kManuals) {
+        const std::vector<Entry> entries = Entries(Section(Lines(manual.path), manual.options));
+        for (const TSensorKind kind : kAllSensorKinds) {
+            const Option& option = CountOption(kind);
+            std::string text;
+            for (const Entry& entry : entries) {
+                text = entry.tag == Tag(option, manual.language) ? entry.text : text;
+            }
+            EXPECT_EQ(text, Roff(HelpOf(option, manual.language)) + ".") << manual.path << " " << option.name;
         }
-        EXPECT_EQ(text, Roff(HelpOf(option)) + ".") << option.name;
     }
 }
 
 TEST(Manual, DescribesEveryCommandWithItsSynopsis) {
-    std::vector<std::string> described;
-    for (const Entry& entry : Entries(Section(Page(), "DESCRIPTION"))) {
-        described.push_back(entry.tag);
-    }
-    std::set<std::string> synopses;
-    for (const std::string& line : Section(Page(), "SYNOPSIS")) {
-        if (line.starts_with(".B zelta7-calc ")) {
-            synopses.insert(line.substr(std::string_view(".B zelta7-calc ").size()));
+    for (const Manual& manual : kManuals) {
+        SCOPED_TRACE(manual.path);
+        const std::vector<std::string> page = Lines(manual.path);
+        std::vector<std::string> described;
+        for (const Entry& entry : Entries(Section(page, manual.description))) {
+            described.push_back(entry.tag);
         }
+        std::set<std::string> synopses;
+        for (const std::string& line : Section(page, manual.synopsis)) {
+            if (line.starts_with(".B zelta7-calc ")) {
+                synopses.insert(line.substr(std::string_view(".B zelta7-calc ").size()));
+            }
+        }
+        std::vector<std::string> commands;
+        for (const Command* command : Commands()) {
+            commands.push_back(".B " + std::string(command->name));
+            EXPECT_TRUE(synopses.contains(std::string(command->name))) << command->name;
+        }
+        EXPECT_EQ(described, commands);
+        EXPECT_EQ(synopses.size(), Commands().size());
     }
-    std::vector<std::string> commands;
-    for (const Command* command : Commands()) {
-        commands.push_back(".B " + std::string(command->name));
-        EXPECT_TRUE(synopses.contains(std::string(command->name))) << command->name;
-    }
-    EXPECT_EQ(described, commands);
-    EXPECT_EQ(synopses.size(), Commands().size());
 }
 
 }  // namespace

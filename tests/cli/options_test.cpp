@@ -29,7 +29,9 @@ TEST(Options, NameEachOptionOnceForCommandsThatExist) {
             EXPECT_TRUE(names.insert(option.shortName).second);
         }
         EXPECT_TRUE(ids.insert(option.id).second);
-        EXPECT_FALSE(option.help.empty());
+        EXPECT_FALSE(option.help.english.empty());
+        EXPECT_FALSE(option.help.russian.empty());
+        EXPECT_EQ(option.value.english.empty(), option.value.russian.empty());
         bool taken = false;
         for (const Command* command : Commands()) {
             taken = taken || option.commands.Has(command->id);
@@ -64,7 +66,7 @@ TEST(Options, ParseAnyOrderWithValuesJoinedOrApart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
-        const CommandLine line = Parse(c.arguments);
+        const CommandLine line = Parse(c.arguments, Language::kEnglish);
         EXPECT_EQ(line.command, c.command);
         EXPECT_EQ(line.operands, c.operands);
         std::vector<std::pair<OptionId, std::string>> given;
@@ -94,24 +96,27 @@ std::string Collapsed(const std::string& text) {
 }
 
 TEST(Help, ListsEveryCommandAndOptionWithinEightyColumns) {
-    const std::string help = HelpText();
-    const std::string collapsed = Collapsed(help);
-    for (const Command* command : Commands()) {
-        EXPECT_NE(
-            collapsed.find(" " + Collapsed(std::string(command->name) + " " + command->describe().front())),
-            std::string::npos)
-            << command->name;
-    }
-    for (const Option& option : Options()) {
-        std::string names(option.name);
-        names += option.value.empty() ? "" : " " + std::string(option.value);
-        names += option.shortName.empty() ? "" : ", " + std::string(option.shortName);
-        EXPECT_NE(collapsed.find(" " + names + " " + Collapsed(HelpOf(option))), std::string::npos) << names;
-    }
-    // From the descriptions on; the usage lines and the line under them may run longer.
-    std::istringstream lines(help.substr(help.find("\n" + std::string(Commands().front()->name) + " ")));
-    for (std::string line; std::getline(lines, line);) {
-        EXPECT_LE(text::CharacterCount(line), 80u) << line;
+    for (const Language language : {Language::kEnglish, Language::kRussian}) {
+        const std::string help = HelpText(language);
+        const std::string collapsed = Collapsed(help);
+        for (const Command* command : Commands()) {
+            const std::string described =
+                std::string(command->name) + " " + command->describe(language).front();
+            EXPECT_NE(collapsed.find(" " + Collapsed(described)), std::string::npos) << command->name;
+        }
+        for (const Option& option : Options()) {
+            std::string names(option.name);
+            names += option.IsFlag() ? "" : " " + std::string(option.value.In(language));
+            names += option.shortName.empty() ? "" : ", " + std::string(option.shortName);
+            EXPECT_NE(collapsed.find(" " + names + " " + Collapsed(HelpOf(option, language))),
+                      std::string::npos)
+                << names;
+        }
+        // From the descriptions on; the usage lines and the line under them may run longer.
+        std::istringstream lines(help.substr(help.find("\n" + std::string(Commands().front()->name) + " ")));
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(text::CharacterCount(line), 80u) << line;
+        }
     }
 }
 

@@ -1,29 +1,11 @@
 #!/bin/sh
-# sh process_test.sh <zelta7-calc>: the installed program's behaviour as a shell script sees it.
+# sh process_test.sh <zelta7-calc> <folder of row files>: the installed program's behaviour as a shell script
+# sees it.
 set -u
 calc=$1
-failures=0
-
-# expect <name> <status> <standard output> <standard error> -- <command...>; standard input is this shell's.
-expect() {
-    name=$1 status=$2 out=$3 err=$4
-    shift 5
-    got_out=$("$@" 2>/tmp/zelta7-calc-err.$$)
-    got_status=$?
-    got_err=$(cat /tmp/zelta7-calc-err.$$)
-    rm -f /tmp/zelta7-calc-err.$$
-    if [ "$got_status" != "$status" ] || [ "$got_out" != "$out" ] || [ "$got_err" != "$err" ]; then
-        echo "FAILED: $name"
-        echo "  status $got_status, expected $status"
-        echo "  out: $got_out"
-        echo "  expected: $out"
-        echo "  err: $got_err"
-        echo "  expected: $err"
-        failures=$((failures + 1))
-    else
-        echo "ok: $name"
-    fi
-}
+rows=$2
+case $calc in /*) ;; *) calc=$(pwd)/$calc ;; esac  # the program is also run from another folder
+. "$(dirname "$0")/expect.sh"
 
 accepted='Данный вариант подключения допустим'
 refused='Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.'
@@ -35,13 +17,24 @@ expect "CSV with a byte-order mark and CRLF through a pipe" 0 "$accepted" "" -- 
 expect "the same file by name" 0 "$accepted" "" -- env LC_ALL=C "$calc" chain --resistance 10 --file /tmp/zelta7-calc-in.$$
 rm -f /tmp/zelta7-calc-in.$$
 
+# A file by its name: a row's message names the file and the line the row stands on.
+folder=$(mktemp -d)
+printf 'length;kind\n5;liv\n-5;liv\n' >"$folder/line.csv"
+expect "a negative length names the file and its line" 2 "" \
+    "line.csv, line 3: the length '-5' is negative; a segment is never shorter than 0 m" -- \
+    sh -c "cd '$folder' && LC_ALL=C '$calc' chain --resistance 10 --file line.csv"
+rm -rf "$folder"
+expect "a spreadsheet's Windows-1251 file is read to its grouped length" 2 "" \
+    "'1 000' is not a valid floating point value." -- \
+    env LC_ALL=C "$calc" chain --resistance 10 --file "$rows/spreadsheet_windows1251.csv"
+
 expect "an inadmissible chain exits with 1" 1 "$refused" "" -- \
     env LC_ALL=C "$calc" chain --resistance 10 1000:lir 1000:lir 1000:lir
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C "$calc" star --lir 1 --resistance 0
 expect "a usage error exits with 2" 2 "" "unknown command 'stra': star or chain" -- env LC_ALL=C "$calc" stra
-expect "--help" 0 "$("$calc" --help)" "" -- "$calc" --help
-case $("$calc" --help) in
+expect "--help" 0 "$(LC_ALL=C "$calc" --help)" "" -- env LC_ALL=C "$calc" --help
+case $(LC_ALL=C "$calc" --help) in
 Usage:*) ;;
 *) echo "FAILED: --help does not start with Usage:"; failures=$((failures + 1)) ;;
 esac
@@ -57,6 +50,30 @@ if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
         env LC_ALL=de_DE.UTF-8 "$calc" star --lir 1 --resistance 10 --decimal .
 else
     echo "skipped: no de_DE.UTF-8 locale (script/bootstrap generates it)"
+fi
+
+# A Russian user: the help, the messages and the labels of --details in Russian, chosen as the C library's
+# message catalogues are (LC_ALL, then LC_MESSAGES, then LANG); the words need no installed locale.
+expect "Russian messages under ru_RU.UTF-8" 2 "" "неизвестная команда «stra»: star или chain" -- \
+    env LC_ALL=ru_RU.UTF-8 "$calc" stra
+case $(env LC_ALL=ru_RU.UTF-8 "$calc" --help) in
+"Использование:
+  zelta7-calc star"*) echo "ok: Russian help under ru_RU.UTF-8" ;;
+*) echo "FAILED: the help under ru_RU.UTF-8 does not start with Использование:"; failures=$((failures + 1)) ;;
+esac
+expect "LC_MESSAGES before LANG" 2 "" "unknown command 'stra': star or chain" -- \
+    env -u LC_ALL LC_MESSAGES=C LANG=ru_RU.UTF-8 "$calc" stra
+expect "an empty LC_ALL is passed over" 2 "" "неизвестная команда «stra»: star или chain" -- \
+    env LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 "$calc" stra
+if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    expect "ru_RU.UTF-8: Russian labels and separators" 0 \
+        "${length}500,24 м
+общая мощность: 21 Вт
+напряжение на дальнем конце: 11 В
+ток: 1,9090909 А
+шагов по 1 В: 1" "" -- env LC_ALL=ru_RU.UTF-8 "$calc" star --lir 7 --resistance 10 --details
+else
+    echo "skipped: no ru_RU.UTF-8 locale (script/bootstrap generates it)"
 fi
 
 # Russian settings: a decimal comma and a narrow no-break space between thousands; in a locale of another

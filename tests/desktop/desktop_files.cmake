@@ -1,11 +1,13 @@
 # The files a desktop installation of the calculator consists of, relative to the installation prefix: the
-# window with its menu entry, metadata and icons, and the command line with its manual page.
+# window with its menu entry, metadata and icons, and the command line with its manual pages (English and
+# Russian).
 # Shared by the install and the Debian package checks; needs APPSTREAM_ID and ICON_SIZES (comma-separated).
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 set(ZELTA_DESKTOP_FILES
     bin/zelta7-calc
     bin/zelta7-power
     share/man/man1/zelta7-calc.1.gz
+    share/man/ru/man1/zelta7-calc.1.gz
     share/applications/zelta7-power.desktop
     share/metainfo/${APPSTREAM_ID}.metainfo.xml)
 foreach(size IN LISTS ICON_SIZES)

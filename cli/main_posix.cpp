@@ -1,10 +1,11 @@
-// zelta7-calc: wires the process to the command line's entry. The user's numeric locale is read here and
-// nowhere else; the calculations never see global locale state.
+// zelta7-calc on Linux and other POSIX systems: wires the process to the command line's entry. The user's
+// numeric locale and language are read here and nowhere else; the calculations never see global locale state.
 
 #include <iconv.h>
 #include <langinfo.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -56,6 +57,12 @@ std::string Utf8Setting(const char* setting, const std::string& codeset) {
     return utf8;
 }
 
+// An environment variable's value; unset reads as empty, as the C library's catalogues take it.
+std::string_view Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +71,8 @@ int main(int argc, char** argv) {
     const std::lconv* numeric = std::localeconv();
     const zelta::NumberSeparators separators = zelta::SeparatorsFrom(
         Utf8Setting(numeric->decimal_point, codeset), Utf8Setting(numeric->thousands_sep, codeset));
+    const zelta::cli::Language language =
+        zelta::cli::LanguageOfSettings(Setting("LC_ALL"), Setting("LC_MESSAGES"), Setting("LANG"));
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return zelta::cli::Run(arguments, separators, std::cin, std::cout, std::cerr);
+    return zelta::cli::Run(arguments, separators, language, std::cin, std::cout, std::cerr);
 }

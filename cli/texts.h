@@ -1,0 +1,120 @@
+#pragma once
+// zelta7-calc's own texts in both its languages: its messages, the labels of --details and the frame of
+// --help. The options' help stands in the options table, each command's usage in its entry; the result lines
+// are the pages' (pages/texts.h), the same in both languages.
+
+#include "cli/language.h"
+
+namespace zelta::cli {
+
+// What the messages are made of.
+inline constexpr Text kQuotedText{"'{1}'", "«{1}»"};  // an option's value, an argument, a cell
+inline constexpr Text kOr{"or", "или"};
+inline constexpr Text kAnd{"and", "и"};
+inline constexpr Text kRowCount{"{1} to {2} rows", "от {1} до {2} строк"};
+inline constexpr Text kStandardInput{"standard input", "стандартный ввод"};
+inline constexpr Text kRowOrigin{"row {1} ({2})", "строка {1} ({2})"};  // a LENGTH:KIND argument
+inline constexpr Text kLineOrigin{"{1}, line {2}", "{1}, строка {2}"};  // a file's line
+
+// The command line as a whole.
+inline constexpr Text kNoCommand{"no command: {1} (zelta7-calc --help tells more)",
+                                 "не указана команда: {1} (подробнее: zelta7-calc --help)"};
+inline constexpr Text kUnknownCommand{"unknown command {1}: {2}", "неизвестная команда {1}: {2}"};
+inline constexpr Text kUnknownOption{"unknown option {1}", "неизвестный параметр {1}"};
+inline constexpr Text kTakesNoValue{"option {1} takes no value", "параметр {1} указывается без значения"};
+inline constexpr Text kNeedsValue{"option {1} needs a value", "для параметра {1} нужно значение"};
+inline constexpr Text kGivenTwice{"option {1} given twice", "параметр {1} указан дважды"};
+inline constexpr Text kBelongsToCommand{"option {1} belongs to the {2} command",
+                                        "параметр {1} относится к команде {2}"};
+inline constexpr Text kBelongsToCommands{"option {1} belongs to the {2} commands",
+                                         "параметр {1} относится к командам {2}"};
+inline constexpr Text kOptionMissing{"option {1} is missing: {2}", "не указан параметр {1}: {2}"};
+inline constexpr Text kNotADecimalSeparator{
+    "option --decimal: {1} cannot be a decimal separator; give one character, such as , or .",
+    "параметр --decimal: {1} не может быть десятичным разделителем; укажите один символ, например , или ."};
+inline constexpr Text kNegativeResistance{
+    "option {1}: {2} is negative; a cable has no negative resistance",
+    "параметр {1}: {2} меньше нуля; отрицательного сопротивления у кабеля не бывает"};
+inline constexpr Text kCannotWrite{"cannot write the answer to standard output",
+                                   "не удалось записать ответ в стандартный вывод"};
+inline constexpr Text kInternalError{"internal error: {1}", "внутренняя ошибка: {1}"};
+
+// The star.
+inline constexpr Text kStarTakesNoRows{"star takes no rows: unexpected argument {1}",
+                                       "команде star строки не нужны: лишний аргумент {1}"};
+inline constexpr Text kNotACount{
+    "option {1}: {2} is not a count the star page offers, a whole number from {3} to {4}",
+    "параметр {1}: {2} - не количество, которое предлагает страница звезды, целое число от {3} до {4}"};
+inline constexpr Text kNeverTogether{
+    "options {1} and {2} cannot be counted together: {3} sensors are never counted with another kind",
+    "параметры {1} и {2} нельзя указать вместе: датчики {3} не считаются вместе с датчиками другого типа"};
+inline constexpr Text kNoSensorCounted{
+    "no sensor counted: give {1} a count of 1 or more",
+    "не указано ни одного датчика: задайте для {1} количество 1 или больше"};
+
+// The chain's rows.
+inline constexpr Text kNoRows{"no rows: give {1} LENGTH:KIND, or --file FILE",
+                              "нет строк: укажите {1} ДЛИНА:ТИП или --file ФАЙЛ"};
+inline constexpr Text kNotARow{"{1}: expected LENGTH:KIND, such as 120:ЛИВ or 120:liv",
+                               "{1}: ожидается ДЛИНА:ТИП, например 120:ЛИВ или 120:liv"};
+inline constexpr Text kRowsAndFile{"give rows or --file, not both: unexpected argument {1}",
+                                   "укажите строки или --file, но не то и другое: лишний аргумент {1}"};
+inline constexpr Text kTooManyRows{"{1}: more than {2} rows; a chain has at most {2}",
+                                   "{1}: больше {2} строк; в цепочке их не больше {2}"};
+inline constexpr Text kUnknownKind{"{1}: unknown sensor kind {2}; one of {3}",
+                                   "{1}: неизвестный тип датчика {2}; возможны {3}"};
+inline constexpr Text kNoLength{"{1}: no length", "{1}: не указана длина"};
+inline constexpr Text kNegativeLength{"{1}: the length {2} is negative; a segment is never shorter than 0 m",
+                                      "{1}: длина {2} меньше нуля; участок не бывает короче 0 м"};
+inline constexpr Text kFileIsFolder{"option --file: {1} is a folder, not a CSV file",
+                                    "параметр --file: {1} - папка, а не файл CSV"};
+inline constexpr Text kCannotOpen{"option --file: cannot open {1}: {2}",
+                                  "параметр --file: не удалось открыть {1}: {2}"};
+inline constexpr Text kCannotRead{"option --file: cannot read {1}",
+                                  "параметр --file: не удалось прочитать {1}"};
+
+// --details, below the result line.
+inline constexpr Text kTotalPower{"total power: {1} W", "общая мощность: {1} Вт"};
+inline constexpr Text kFarEndVoltage{"far-end voltage: {1} V", "напряжение на дальнем конце: {1} В"};
+inline constexpr Text kStarCurrent{"current: {1} A", "ток: {1} А"};
+inline constexpr Text kSteps{"1 V steps: {1}", "шагов по 1 В: {1}"};
+inline constexpr Text kRowColumn{"row", "№"};
+inline constexpr Text kLengthColumn{"length, m", "длина, м"};
+inline constexpr Text kKindColumn{"kind", "тип"};
+inline constexpr Text kVoltageColumn{"voltage, V", "напряжение, В"};
+inline constexpr Text kSensorCurrentColumn{"sensor current, A", "ток датчика, А"};
+inline constexpr Text kSegmentCurrentColumn{"segment current, A", "ток участка, А"};
+inline constexpr Text kPasses{"passes: {1}", "проходов: {1}"};
+inline constexpr Text kCurrentAtUnit{"current at the unit: {1} A", "ток у блока: {1} А"};
+inline constexpr Text kSupplyVoltage{"supply voltage V0: {1} V, margin to {2} V: {3} V",
+                                     "напряжение питания V0: {1} В, запас до {2} В: {3} В"};
+
+// --help.
+inline constexpr Text kUsageHeading{"Usage:", "Использование:"};
+inline constexpr Text kAbout{
+    "The power supply of a ZELTA-7 sensor line, as the calculator's window works it out.",
+    "Питание линии датчиков ZELTA-7, как его рассчитывает окно калькулятора."};
+inline constexpr Text kOptionsHeading{"Options:", "Параметры:"};
+inline constexpr Text kCountRange{"{1}, {2} to {3}", "{1}, от {2} до {3}"};  // a count option's help
+inline constexpr Text kStarAbout{
+    "every sensor on the far end of one cable: the longest cable, in metres.",
+    "все датчики на дальнем конце одного кабеля: наибольшая длина кабеля в метрах."};
+inline constexpr Text kStarKindApart{"{1} is never counted together with another kind.",
+                                     "{1} никогда не считается вместе с другим типом."};
+inline constexpr Text kChainAbout{
+    "sensors strung one after another, each on its own cable segment, listed from the unit outwards ({1}): "
+    "can "
+    "the unit feed them?",
+    "датчики один за другим, каждый на своём участке кабеля, по порядку от блока ({1}): сможет ли блок их "
+    "питать?"};
+inline constexpr Text kChainRow{
+    "A row is LENGTH:KIND, the segment's length in metres and the sensor's kind: {1}.",
+    "Строка - ДЛИНА:ТИП, длина участка в метрах и тип датчика: {1}."};
+inline constexpr Text kExitStatus{
+    "Exit status: 0 a length was found or the chain can be fed; 1 the power is too high or the chain cannot "
+    "be "
+    "fed; 2 a usage, input or calculation error.",
+    "Код завершения: 0 - длина найдена или цепочку можно питать; 1 - мощность слишком велика или цепочку "
+    "питать нельзя; 2 - ошибка в командной строке, во входных данных или в расчёте."};
+
+}  // namespace zelta::cli

@@ -70,7 +70,7 @@ struct Bounds {
     float high = 0.0f;
 
     Bounds() = default;
-    Bounds(float value) : low(value), high(value) {}  // NOLINT: a float is its own bounds
+    Bounds(float value) : low(value), high(value) {}  // implicit: a float is its own bounds
     Bounds(float lowest, float highest) : low(lowest), high(highest) {}
 };
 

@@ -16,7 +16,9 @@
 // gives the failure.
 //
 // Long work reports its progress and can be cancelled, so that a view may run it off its own thread; the
-// functions keep no state and share nothing, so several may run at once.
+// functions keep no state and share nothing, so several may run at once. The step an answer ends on is worked
+// out again by the chain page; should the two ever disagree, which would be a fault here, std::logic_error is
+// raised rather than a wrong answer given.
 
 #include <functional>
 #include <optional>

@@ -1,26 +1,18 @@
 // Chain layout: sensors strung one after another, segment k running from sensor k-1 (the unit for k = 1) to
 // sensor k; sensor N is the farthest from the unit.
 
-#include <array>
 #include <cstddef>
 #include <stdexcept>
 
 #include "core/arithmetic.h"
+#include "core/chain_pass.h"
 #include "core/core.h"
 
 namespace zelta {
 namespace {
 
-using detail::Divide;
 using detail::StoreFloat;
 using detail::Wide;
-
-// The voltage at the near end of a segment: its two conductors lose 2 * r * length * I on top of the voltage
-// at its far end. Multiplied left to right, then added.
-float NearEndVoltage(float ohmPerMetre, float segmentLength, float current, float farEndVoltage) {
-    return StoreFloat(Wide(ConductorFactor) * Wide(ohmPerMetre) * Wide(segmentLength) * Wide(current) +
-                      Wide(farEndVoltage));
-}
 
 struct Pass {
     float lineCurrent;    // A, drawn from the unit
@@ -33,50 +25,40 @@ struct Pass {
 // pass also writes what it stores into details; without it the pass is the bare calculation.
 template <bool kRecord>
 Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd, ChainDetails* details) {
-    std::array<float, MaxChainRows + 1> node{};     // V; node[0] at the unit, node[k] at sensor k
-    std::array<float, MaxChainRows + 1> segment{};  // m; segment[k] leads to sensor k
-    float current = 0.0f;                           // A in the line beyond the node being worked out
-    float sensorCurrent = 0.0f;                     // A drawn by the sensor handled last, not yet in the line
-
-    const float ohmPerMetre = StoreFloat(source.Resistance() * ResistanceScale);
+    const float ohmPerMetre = chain::OhmPerMetre(source.Resistance());
+    chain::Node<float> node{};
+    float segmentBeyond = 0.0f;  // m, the segment leading to the node worked out last
     for (int k = rowCount; k >= 1; --k) {
-        segment[k] = StoreFloat(source.Length(k));
+        const float segment = chain::SegmentLength(source.Length(k));
         const TSensorKind kind = source.Kind(k);
         const float power = RatedPower(kind);
         if (k == rowCount) {
-            // The farthest sensor's current goes straight into the line.
-            node[k] = farEnd;
-            current = StoreFloat(Divide(Wide(power), Wide(farEnd)));
+            node = chain::FarthestNode(farEnd, power);
         } else {
-            current = StoreFloat(Wide(current) + Wide(sensorCurrent));
+            node = chain::NextNodeInward(node, ohmPerMetre, segmentBeyond, power);
             if constexpr (kRecord) {
-                details->rows[static_cast<std::size_t>(k)].segmentCurrent = current;  // segment k + 1
+                details->rows[static_cast<std::size_t>(k)].segmentCurrent = node.current;  // segment k + 1
             }
-            node[k] = NearEndVoltage(ohmPerMetre, segment[k + 1], current, node[k + 1]);
-            sensorCurrent = StoreFloat(Divide(Wide(power), Wide(node[k])));
         }
         if constexpr (kRecord) {
             ChainRowDetails& row = details->rows[static_cast<std::size_t>(k - 1)];
-            row.length = segment[k];
+            row.length = segment;
             row.kind = kind;
-            row.voltage = node[k];
-            row.sensorCurrent = k == rowCount ? current : sensorCurrent;
+            row.voltage = node.voltage;
+            // The farthest sensor's current went straight into the line.
+            row.sensorCurrent = k == rowCount ? node.current : node.sensorCurrent;
         }
-        if (k == 1) {
-            current = StoreFloat(Wide(current) + Wide(sensorCurrent));
-            node[0] = NearEndVoltage(ohmPerMetre, segment[1], current, node[1]);
-            if constexpr (kRecord) {
-                details->rows[0].segmentCurrent = current;
-            }
-        }
+        segmentBeyond = segment;
     }
+    const chain::UnitEnd<float> unit = chain::AtUnit(node, ohmPerMetre, segmentBeyond);
     if constexpr (kRecord) {
+        details->rows[0].segmentCurrent = unit.current;
         details->farEndVoltage = farEnd;
-        details->current = current;
-        details->supplyVoltage = node[0];
+        details->current = unit.current;
+        details->supplyVoltage = unit.supplyVoltage;
         ++details->passes;
     }
-    return {current, node[0]};
+    return {unit.current, unit.supplyVoltage};
 }
 
 // What the last pass leaves to spare: how far V0 may still rise before the unit cannot supply it, and how
@@ -94,12 +76,12 @@ ChainResult WorkOutChain(int rowCount, ChainSource& source, ChainDetails* detail
         if constexpr (kRecord) {
             RecordSpare(pass, *details);
         }
-        if (pass.lineCurrent <= CurrentLimit) {
-            const bool tooHigh = pass.supplyVoltage > NominalSupplyVoltage;
-            return {tooHigh ? TChainVerdict::crNotAcceptable : TChainVerdict::crAcceptable,
+        if (!chain::CurrentTooHigh(pass.lineCurrent)) {
+            return {chain::SupplyTooHigh(pass.supplyVoltage) ? TChainVerdict::crNotAcceptable
+                                                             : TChainVerdict::crAcceptable,
                     pass.supplyVoltage};
         }
-        const float raised = StoreFloat(Wide(farEnd) + Extended(ChainVoltageStep));
+        const float raised = chain::RaisedFarEnd(farEnd);
         if (raised == farEnd) {
             // Segments of negative length can pull the node voltages down as the far end rises, so the
             // current may never fall; once a 0.1 V step is lost in the rounding of the far-end voltage every
@@ -114,7 +96,7 @@ ChainResult WorkOutChain(int rowCount, ChainSource& source, ChainDetails* detail
 }  // namespace
 
 ChainResult CalculateChain(int rowCount, ChainSource& source, ChainDetails* details) {
-    // The working arrays hold MaxChainRows segments; an empty chain has no verdict.
+    // The calculation is defined for 1 to MaxChainRows rows; an empty chain has no verdict.
     if (rowCount < 1 || rowCount > MaxChainRows) {
         throw std::out_of_range("chain row count out of range");
     }

@@ -1,89 +1,10 @@
 #include "pages/chain_list.h"
 
 #include "core/core.h"
-#include "pages/number.h"
+#include "pages/row_source.h"
 #include "pages/texts.h"
 
 namespace zelta::pages {
-
-namespace {
-
-// Raised by the source for a negative resistance or segment length, when the calculation asks for it: errors
-// of values asked for earlier are still reported first, and the calculation ends with the input error.
-struct NegativeInput {
-    Cause cause;
-};
-
-// The page's rows and resistance text as the calculation asks for them. The calculation runs to its end
-// before the next event is handled, so neither the texts nor the separators change meanwhile and a value
-// given again is what a fresh conversion would give; but a length pasted at the field's full 32 767
-// characters would otherwise be read again in each of up to 2 401 passes for each of 100 rows. While a
-// request is being answered, the source knows which field it is working on, so an error raised then names it.
-class ListSource final : public ChainSource {
-public:
-    ListSource(const std::vector<ChainRow>& rows, std::string_view resistance,
-               const NumberSeparators& separators)
-        : rows_(rows),
-          resistanceText_(resistance),
-          separators_(separators),
-          lengths_(rows.size()),
-          kinds_(rows.size()) {}
-
-    // The field being converted or looked up when an error was raised; none when the error was the
-    // arithmetic's.
-    Cause Working() const { return working_; }
-
-    Number Resistance() override {
-        if (!resistance_) {
-            resistance_ = Converted(resistanceText_, Field::kResistance, 0);
-        }
-        return *resistance_;
-    }
-    Number Length(int row) override {
-        std::optional<Number>& length = lengths_.at(Index(row));
-        if (!length) {
-            length = Converted(rows_[Index(row)].length, Field::kLength, row);
-        }
-        return *length;
-    }
-    TSensorKind Kind(int row) override {
-        std::optional<TSensorKind>& kind = kinds_.at(Index(row));
-        if (!kind) {
-            const std::string& name = rows_[Index(row)].kind;
-            kind = SensorKindByListName(name);
-            if (!kind) {
-                // Rows are only added from the pick-only kind chooser; a foreign name means the list was
-                // damaged.
-                working_ = {Reason::kUnknownKind, Field::kKind, row};
-                throw Exception("'" + name + "' is not a sensor kind");
-            }
-        }
-        return *kind;
-    }
-
-private:
-    static std::size_t Index(int row) { return static_cast<std::size_t>(row - 1); }
-
-    Number Converted(std::string_view text, Field field, int index) {
-        working_ = {Reason::kNotANumber, field, index};
-        const Number value = ToNumber(text, separators_);
-        working_ = {};
-        if (IsNegative(value)) {
-            throw NegativeInput{{Reason::kNegative, field, index}};
-        }
-        return value;
-    }
-
-    const std::vector<ChainRow>& rows_;
-    std::string_view resistanceText_;
-    const NumberSeparators& separators_;
-    Cause working_;
-    std::optional<Number> resistance_;
-    std::vector<std::optional<Number>> lengths_;     // by row - 1
-    std::vector<std::optional<TSensorKind>> kinds_;  // by row - 1
-};
-
-}  // namespace
 
 std::string SegmentLabel(int segment) {
     return std::string(kSegmentPrefix) + std::to_string(segment) + std::string(kSegmentSuffix);
@@ -180,14 +101,17 @@ Outcome ChainList::Calculate(std::string_view resistanceText, const NumberSepara
     if (RowCount() <= 0) {
         return InputError({Reason::kNoRows});
     }
-    ListSource source(rows_, resistanceText, separators);
+    return CalculateRows(rows_, resistanceText, separators, details);
+}
+
+Outcome CalculateRows(const std::vector<ChainRow>& rows, std::string_view resistanceText,
+                      const NumberSeparators& separators, ChainDetails* details) {
+    RowSource source(rows, resistanceText, separators);
     TChainVerdict verdict{};
-    try {
-        verdict = CalculateChain(RowCount(), source, details).verdict;
-    } catch (const NegativeInput& negative) {
-        return InputError(negative.cause);
-    } catch (const Exception& error) {
-        return ErrorOutcome(error, source.Working());
+    const std::optional<Outcome> failure = FailureOf(
+        source, [&] { verdict = CalculateChain(static_cast<int>(rows.size()), source, details).verdict; });
+    if (failure) {
+        return *failure;
     }
     if (verdict == TChainVerdict::crNotAcceptable) {
         return {OutcomeKind::kRefusal, std::string(kChainRefusedText), {}};

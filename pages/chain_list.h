@@ -89,4 +89,9 @@ private:
     std::vector<ChainRow> rows_;
 };
 
+// What Calculate does, for rows given (1 to MaxChainRows of them): the rules that work out chains of their
+// own (the design answers) report every outcome as the page does.
+Outcome CalculateRows(const std::vector<ChainRow>& rows, std::string_view resistanceText,
+                      const NumberSeparators& separators, ChainDetails* details = nullptr);
+
 }  // namespace zelta::pages

@@ -52,18 +52,19 @@ std::string Details(const ChainDetails& details, const NumberSeparators& separat
     }
     for (std::size_t i = 0; i < details.rows.size(); ++i) {
         const ChainRowDetails& row = details.rows[i];
-        cells.push_back({std::to_string(i + 1), Figure(row.length, separators),
-                         std::string(ListName(row.kind)), Figure(row.voltage, separators),
-                         Figure(row.sensorCurrent, separators), Figure(row.segmentCurrent, separators)});
+        cells.push_back({std::to_string(i + 1), FigureText(row.length, separators),
+                         std::string(ListName(row.kind)), FigureText(row.voltage, separators),
+                         FigureText(row.sensorCurrent, separators),
+                         FigureText(row.segmentCurrent, separators)});
     }
     using enum Align;
     std::string text = Table(cells, {kRight, kRight, kLeft, kRight, kRight, kRight});
-    text += Fill(kFarEndVoltage, language, {Figure(details.farEndVoltage, separators)}) + "\n";
+    text += Fill(kFarEndVoltage, language, {FigureText(details.farEndVoltage, separators)}) + "\n";
     text += Fill(kPasses, language, {std::to_string(details.passes)}) + "\n";
-    text += Fill(kCurrentAtUnit, language, {Figure(details.current, separators)}) + "\n";
+    text += Fill(kCurrentAtUnit, language, {FigureText(details.current, separators)}) + "\n";
     text += Fill(kSupplyVoltage, language,
-                 {Figure(details.supplyVoltage, separators), Figure(NominalSupplyVoltage, separators),
-                  Figure(details.margin, separators)}) +
+                 {FigureText(details.supplyVoltage, separators), FigureText(NominalSupplyVoltage, separators),
+                  FigureText(details.margin, separators)}) +
             "\n";
     return text;
 }

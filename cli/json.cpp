@@ -1,8 +1,6 @@
 #include "cli/json.h"
 
-#include <array>
-#include <charconv>
-
+#include "platform/number_text.h"
 #include "platform/text.h"
 
 namespace zelta::cli {
@@ -43,12 +41,6 @@ std::string JsonObject::Text() const {
 
 std::string JsonObject::Line() const {
     return Text() + "\n";
-}
-
-std::string ShortestDigits(float value) {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return std::string(digits.data(), error == std::errc() ? end : digits.data());
 }
 
 std::string JsonString(std::string_view text) {

@@ -14,7 +14,8 @@ namespace zelta::cli {
 class JsonObject {
 public:
     JsonObject& Add(std::string_view key, std::string_view text);  // a string, escaped as JsonString does
-    JsonObject& Add(std::string_view key, float figure);  // a finite figure, as ShortestDigits writes it
+    JsonObject& Add(std::string_view key,
+                    float figure);  // a finite figure, as zelta::ShortestDigits writes it
     JsonObject& Add(std::string_view key, int count);
     JsonObject& Add(std::string_view key, const std::vector<JsonObject>& objects);  // an array of objects
 
@@ -26,10 +27,6 @@ private:
 
     std::string members_;
 };
-
-// The fewest decimal digits that read back to the same 32-bit float ("0.3", "12.50001", "1e+36"), with a
-// full stop; the figure is finite.
-std::string ShortestDigits(float value);
 
 // A JSON string literal, quotes included: quote marks, backslashes and control characters escaped; a byte
 // sequence that is not UTF-8 becomes U+FFFD, so the output is always UTF-8.

@@ -2,18 +2,9 @@
 
 #include <algorithm>
 
-#include "cli/json.h"
 #include "platform/text.h"
 
 namespace zelta::cli {
-
-std::string Figure(float value, const NumberSeparators& separators) {
-    std::string digits = ShortestDigits(value);
-    if (const std::size_t point = digits.find('.'); point != std::string::npos) {
-        digits.replace(point, 1, separators.decimal);
-    }
-    return digits;
-}
 
 std::string Table(const std::vector<std::vector<std::string>>& cells, const std::vector<Align>& columns) {
     std::vector<std::size_t> widths(columns.size());

@@ -9,10 +9,6 @@
 
 namespace zelta::cli {
 
-// A figure of the calculation for a reader: the fewest digits that read back to the same 32-bit float, with
-// the decimal separator of the moment ("1,9090909").
-std::string Figure(float value, const NumberSeparators& separators);
-
 enum class Align { kLeft, kRight };
 
 // Columns two blanks apart, each as wide as its widest cell in characters (the kind names are Cyrillic, so

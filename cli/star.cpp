@@ -59,9 +59,10 @@ std::string Text(const pages::Outcome& outcome, const StarDetails& details, cons
     std::string text = outcome.text + "\n";
     if (request.line.Has(OptionId::kDetails)) {
         const Language language = request.language;
-        text += Fill(kTotalPower, language, {Figure(details.power, request.separators)}) + "\n";
-        text += Fill(kFarEndVoltage, language, {Figure(details.farEndVoltage, request.separators)}) + "\n";
-        text += Fill(kStarCurrent, language, {Figure(details.current, request.separators)}) + "\n";
+        text += Fill(kTotalPower, language, {FigureText(details.power, request.separators)}) + "\n";
+        text +=
+            Fill(kFarEndVoltage, language, {FigureText(details.farEndVoltage, request.separators)}) + "\n";
+        text += Fill(kStarCurrent, language, {FigureText(details.current, request.separators)}) + "\n";
         text += Fill(kSteps, language, {std::to_string(details.steps)}) + "\n";
     }
     return text;

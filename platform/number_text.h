@@ -46,4 +46,7 @@ std::string FormatLength(float metres, const NumberSeparators& separators);
 // included. The value is finite.
 std::string ShortestDigits(float value);
 
+// A figure of a calculation for a reader: ShortestDigits with the decimal separator given ("1,9090909").
+std::string FigureText(float value, const NumberSeparators& separators);
+
 }  // namespace zelta

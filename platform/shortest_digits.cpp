@@ -1,10 +1,12 @@
-// The shortest decimal text of a float, written without std::to_chars (which emscripten's C++ library lacks
-// for floating point), so that the web page writes a figure exactly as zelta7-calc does.
+// The shortest decimal text of a float, worked out exactly in integers: without std::to_chars (which
+// emscripten's C++ library lacks for floating point) and without the C library's formatting and reading,
+// which follow the process's numeric locale. So the web page and zelta7-calc write a figure alike, whatever
+// the locale.
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/bit_cast.h"
 #include "platform/number_text.h"
@@ -13,50 +15,130 @@ namespace zelta {
 
 namespace {
 
-// A decimal of `digits` significant digits (no leading zero) times 10^exponent, exponent counting from the
-// first digit: 1.25 is {"125", 0}, 0.003 is {"3", -3}.
+// A decimal: its significant digits, the first not zero, times 10 to the exponent of the first digit
+// (1.25 is {"125", 0}, 0.003 is {"3", -3}). Zero has no digits.
 struct Decimal {
     std::string digits;
     int exponent = 0;
 };
 
-// The nearest decimal of `precision` digits, correctly rounded by the C library's formatting (exact for
-// doubles on every library the program runs on, and a float is a double exactly).
-Decimal Rounded(double magnitude, int precision) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*e", precision - 1, magnitude);
-    Decimal decimal;
-    const char* at = text;
-    for (; *at != 'e'; ++at) {
-        if (*at != '.') {
-            decimal.digits += *at;
+// The exact decimal of n * 2^power, for a whole n below 2^26.
+Decimal ExactDecimal(std::uint32_t n, int power) {
+    std::vector<std::uint32_t> limbs{n};  // base 10^9, least significant first
+    const auto multiply = [&](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product % 1'000'000'000);
+            carry = product / 1'000'000'000;
         }
+        if (carry != 0) {
+            limbs.push_back(static_cast<std::uint32_t>(carry));
+        }
+    };
+    // n * 2^p is whole for p >= 0; for p < 0 it is n * 5^-p / 10^-p.
+    for (int i = 0; i < std::abs(power); ++i) {
+        multiply(power >= 0 ? 2 : 5);
     }
-    decimal.exponent = std::atoi(at + 1);
+    std::string whole = std::to_string(limbs.back());
+    for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+        const std::string part = std::to_string(*limb);
+        whole += std::string(9 - part.size(), '0') + part;
+    }
+    Decimal decimal;
+    if (whole == "0") {
+        return decimal;
+    }
+    const int scale = power >= 0 ? 0 : power;  // the decimal point stands `-scale` digits from the right
+    decimal.exponent = static_cast<int>(whole.size()) - 1 + scale;
+    while (!whole.empty() && whole.back() == '0') {
+        whole.pop_back();
+    }
+    decimal.digits = whole;
     return decimal;
 }
 
-std::string ScientificForm(const Decimal& decimal) {
-    std::string mantissa = decimal.digits.substr(0, 1);
-    if (decimal.digits.size() > 1) {
-        mantissa += "." + decimal.digits.substr(1);
+// a < b, = or > for two decimals, as -1, 0, 1.
+int Compare(const Decimal& a, const Decimal& b) {
+    if (a.digits.empty() || b.digits.empty()) {
+        return a.digits.empty() == b.digits.empty() ? 0 : a.digits.empty() ? -1 : 1;
     }
-    char exponent[8];
-    std::snprintf(exponent, sizeof exponent, "e%+03d", decimal.exponent);
-    return mantissa + exponent;
+    if (a.exponent != b.exponent) {
+        return a.exponent < b.exponent ? -1 : 1;
+    }
+    const std::size_t length = std::max(a.digits.size(), b.digits.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const char x = i < a.digits.size() ? a.digits[i] : '0';
+        const char y = i < b.digits.size() ? b.digits[i] : '0';
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return 0;
 }
 
-double ValueOf(const Decimal& decimal) {
-    return std::strtod(ScientificForm(decimal).c_str(), nullptr);
+// The decimal rounded to `precision` significant digits, to nearest with ties to even, as printf rounds.
+Decimal Rounded(const Decimal& exact, std::size_t precision) {
+    if (exact.digits.size() <= precision) {
+        return exact;
+    }
+    Decimal rounded{exact.digits.substr(0, precision), exact.exponent};
+    const char next = exact.digits[precision];
+    const bool restZero = exact.digits.find_first_not_of('0', precision + 1) == std::string::npos;
+    const bool odd = (rounded.digits.back() - '0') % 2 == 1;
+    if (next > '5' || (next == '5' && (!restZero || odd))) {
+        std::string& d = rounded.digits;
+        int i = static_cast<int>(d.size()) - 1;
+        for (; i >= 0 && d[static_cast<std::size_t>(i)] == '9'; --i) {
+            d[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i < 0) {
+            d.insert(d.begin(), '1');
+            ++rounded.exponent;
+        } else {
+            ++d[static_cast<std::size_t>(i)];
+        }
+    }
+    while (rounded.digits.size() > 1 && rounded.digits.back() == '0') {
+        rounded.digits.pop_back();
+    }
+    return rounded;
 }
 
-bool ReadsBackTo(const Decimal& decimal, float value) {
-    return BitCast<std::uint32_t>(std::strtof(ScientificForm(decimal).c_str(), nullptr)) ==
-           BitCast<std::uint32_t>(value);
+// The float's place among its neighbours: its value, and the two midpoints to them, between which every
+// decimal reads back to it (the midpoints themselves too when its mantissa is even: ties go to even).
+struct Interval {
+    Decimal value, low, high;
+    bool inclusive = false;
+};
+
+Interval IntervalOf(float magnitude) {
+    const std::uint32_t bits = BitCast<std::uint32_t>(magnitude);
+    const std::uint32_t field = bits >> 23;
+    const std::uint32_t fraction = bits & 0x7FFFFF;
+    // magnitude = mantissa * 2^power exactly.
+    const std::uint32_t mantissa = field == 0 ? fraction : fraction | 0x800000;
+    const int power = (field == 0 ? 1 : static_cast<int>(field)) - 127 - 23;
+    // Below a power of two the next float down is half as far as the next one up.
+    const bool lopsided = fraction == 0 && field > 1;
+    Interval interval;
+    interval.value = ExactDecimal(mantissa, power);
+    interval.low =
+        lopsided ? ExactDecimal(4 * mantissa - 1, power - 2) : ExactDecimal(2 * mantissa - 1, power - 1);
+    interval.high = ExactDecimal(2 * mantissa + 1, power - 1);
+    interval.inclusive = mantissa % 2 == 0;
+    return interval;
 }
 
-// The decimal one unit in the last digit away from `decimal`, up or down, of the same number of digits.
-Decimal Neighbour(Decimal decimal, bool up) {
+bool ReadsBack(const Decimal& decimal, const Interval& interval) {
+    const int low = Compare(decimal, interval.low);
+    const int high = Compare(decimal, interval.high);
+    return interval.inclusive ? low >= 0 && high <= 0 : low > 0 && high < 0;
+}
+
+// The decimal one unit in its last digit above or below, of as many digits.
+Decimal Neighbour(Decimal decimal, std::size_t precision, bool up) {
+    decimal.digits.resize(precision, '0');
     std::string& d = decimal.digits;
     int i = static_cast<int>(d.size()) - 1;
     if (up) {
@@ -65,7 +147,6 @@ Decimal Neighbour(Decimal decimal, bool up) {
         }
         if (i < 0) {
             d.insert(d.begin(), '1');
-            d.pop_back();
             ++decimal.exponent;
         } else {
             ++d[static_cast<std::size_t>(i)];
@@ -81,45 +162,54 @@ Decimal Neighbour(Decimal decimal, bool up) {
             --decimal.exponent;
         }
     }
+    while (d.size() > 1 && d.back() == '0') {
+        d.pop_back();
+    }
     return decimal;
 }
 
 // The shortest decimal that reads back to the value, and of those the nearest. Where the nearest decimal of
-// some length does not read back, the only other one that could is its neighbour on the value's other side:
-// at a power of two the float's rounding interval is wider above than below.
-Decimal Shortest(float value) {
-    const double magnitude = std::fabs(static_cast<double>(value));
-    // Nine digits always read back: a float is told apart from its neighbours by nine significant digits.
-    for (int precision = 1;; ++precision) {
-        const Decimal nearest = Rounded(magnitude, precision);
-        if (ReadsBackTo(nearest, std::fabs(value))) {
+// some length does not read back, the only other one of that length that could is its neighbour on the
+// value's other side: at a power of two the interval is wider above than below. Nine digits always do.
+Decimal Shortest(const Interval& interval) {
+    for (std::size_t precision = 1;; ++precision) {
+        const Decimal nearest = Rounded(interval.value, precision);
+        if (ReadsBack(nearest, interval)) {
             return nearest;
         }
-        if (precision > 1 || nearest.digits != "0") {
-            const Decimal other = Neighbour(nearest, ValueOf(nearest) < magnitude);
-            if (ReadsBackTo(other, std::fabs(value))) {
-                return other;
-            }
+        const Decimal other = Neighbour(nearest, precision, Compare(nearest, interval.value) < 0);
+        if (ReadsBack(other, interval)) {
+            return other;
         }
     }
 }
 
-// Written without an exponent. Where the shortest digits stop at or above the units, every integer of as
-// many digits that reads back is as short, and the nearest of them is the value itself: a float that reads
-// back from an integer is one (below 2^24 every integer is a float, above it every float an integer).
-std::string Fixed(const Decimal& decimal, double magnitude) {
-    const int length = static_cast<int>(decimal.digits.size());
-    if (decimal.exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + decimal.digits;
+// Written without an exponent. Where the shortest digits stop at or above the units, every whole number of
+// as many digits that reads back is as short, and the nearest of them is the value itself: a float that
+// reads back from a whole number is one (below 2^24 every whole number is a float, above it every float
+// whole).
+std::string Fixed(const Decimal& shortest, const Decimal& exact) {
+    const int length = static_cast<int>(shortest.digits.size());
+    if (shortest.exponent < 0) {
+        return "0." + std::string(static_cast<std::size_t>(-shortest.exponent - 1), '0') + shortest.digits;
     }
-    if (decimal.exponent >= length - 1) {
-        char integer[48];
-        std::snprintf(integer, sizeof integer, "%.0f", magnitude);
-        return integer;
+    if (shortest.exponent >= length - 1) {
+        return exact.digits +
+               std::string(static_cast<std::size_t>(exact.exponent) + 1 - exact.digits.size(), '0');
     }
-    std::string text = decimal.digits;
-    text.insert(static_cast<std::size_t>(decimal.exponent) + 1, ".");
+    std::string text = shortest.digits;
+    text.insert(static_cast<std::size_t>(shortest.exponent) + 1, ".");
     return text;
+}
+
+std::string Scientific(const Decimal& decimal) {
+    std::string text = decimal.digits.substr(0, 1);
+    if (decimal.digits.size() > 1) {
+        text += "." + decimal.digits.substr(1);
+    }
+    const int magnitude = std::abs(decimal.exponent);
+    return text + (decimal.exponent < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") +
+           std::to_string(magnitude);
 }
 
 }  // namespace
@@ -129,10 +219,19 @@ std::string ShortestDigits(float value) {
     if (value == 0.0f) {
         return sign + "0";
     }
-    const Decimal decimal = Shortest(value);
-    const std::string fixed = Fixed(decimal, std::fabs(static_cast<double>(value)));
-    const std::string scientific = ScientificForm(decimal);
+    const Interval interval = IntervalOf(std::fabs(value));
+    const Decimal shortest = Shortest(interval);
+    const std::string fixed = Fixed(shortest, interval.value);
+    const std::string scientific = Scientific(shortest);
     return sign + (scientific.size() < fixed.size() ? scientific : fixed);
+}
+
+std::string FigureText(float value, const NumberSeparators& separators) {
+    std::string digits = ShortestDigits(value);
+    if (const std::size_t point = digits.find('.'); point != std::string::npos) {
+        digits.replace(point, 1, separators.decimal);
+    }
+    return digits;
 }
 
 }  // namespace zelta

@@ -702,18 +702,5 @@ TEST(JsonObject, WritesItsMembersInTheOrderAdded) {
               "\n");
 }
 
-TEST(ShortestDigits, ReadsBackToTheSameFloat) {
-    const struct {
-        std::uint32_t bits;
-        std::string_view digits;
-    } cases[] = {
-        {0x3E99999A, "0.3"},   {0x4148000A, "12.50001"}, {0x45505555, "3333.3333"},
-        {0x7B4097CE, "1e+36"}, {0x00000001, "1e-45"},    {0x80000000, "-0"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ShortestDigits(std::bit_cast<float>(c.bits)), c.digits);
-    }
-}
-
 }  // namespace
 }  // namespace zelta::cli

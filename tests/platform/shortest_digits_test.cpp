@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/number_text.h"
+#include "tests/platform/comma_locale.h"
 
 #ifndef __EMSCRIPTEN__
 #include <charconv>
@@ -30,6 +31,17 @@ TEST(ShortestDigits, WritesTheFewestDigitsThatReadBackInTheShorterForm) {
     for (const auto& c : cases) {
         EXPECT_EQ(ShortestDigits(std::bit_cast<float>(c.bits)), c.digits) << std::hex << c.bits;
     }
+}
+
+// zelta7-calc runs in the user's numeric locale; its figures never follow it.
+TEST(ShortestDigits, IgnoresTheProcessLocale) {
+    const test::CommaLocale locale;
+    if (locale.Name().empty()) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    EXPECT_EQ(ShortestDigits(1.9090909f), "1.9090909") << locale.Name();
+    EXPECT_EQ(FigureText(1.9090909f, {",", " "}), "1,9090909");
+    EXPECT_EQ(ShortestDigits(1e-5f), "1e-05");
 }
 
 #ifndef __EMSCRIPTEN__

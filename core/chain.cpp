@@ -19,6 +19,16 @@ struct Pass {
     float supplyVoltage;  // V at the unit
 };
 
+// What each segment's two conductors lose: the voltage at its near end less that at its far end, the near end
+// of segment 1 being the unit.
+void RecordVoltagesLost(float supplyVoltage, ChainDetails& details) {
+    float nearEnd = supplyVoltage;
+    for (ChainRowDetails& row : details.rows) {
+        row.voltageLost = StoreFloat(Wide(nearEnd) - Wide(row.voltage));
+        nearEnd = row.voltage;
+    }
+}
+
 // Works the chain back from the farthest sensor, which is given farEnd volts, to the unit. The source is
 // asked for the resistance first, then for each row from the farthest inwards just before that row is worked
 // out, so a fault at a node is reported before any input of a row nearer the unit is read. With kRecord the
@@ -53,6 +63,7 @@ Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd, ChainDetails* 
     const chain::UnitEnd<float> unit = chain::AtUnit(node, ohmPerMetre, segmentBeyond);
     if constexpr (kRecord) {
         details->rows[0].segmentCurrent = unit.current;
+        RecordVoltagesLost(unit.supplyVoltage, *details);
         details->farEndVoltage = farEnd;
         details->current = unit.current;
         details->supplyVoltage = unit.supplyVoltage;

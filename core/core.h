@@ -93,6 +93,7 @@ struct ChainRowDetails {
     float voltage = 0.0f;         // V at the sensor's terminals
     float sensorCurrent = 0.0f;   // A the sensor draws at that voltage
     float segmentCurrent = 0.0f;  // A in the segment leading to it: this sensor's and every one beyond
+    float voltageLost = 0.0f;     // V lost on that segment: the voltage at its near end less this sensor's
 };
 struct ChainDetails {
     std::vector<ChainRowDetails> rows;  // rows[k - 1] for row k

@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <cstdint>
+
 namespace zelta::text {
 
 Character FirstCharacter(std::string_view text) {
@@ -286,6 +288,27 @@ std::string FoldCase(std::string_view text) {
         text.remove_prefix(character.length);
     }
     return folded;
+}
+
+std::string Base64(std::string_view bytes) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string encoded;
+    encoded.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        std::uint32_t group = static_cast<unsigned char>(bytes[i]) << 16;
+        if (left > 1) {
+            group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        }
+        if (left > 2) {
+            group |= static_cast<unsigned char>(bytes[i + 2]);
+        }
+        encoded += kAlphabet[(group >> 18) & 0x3F];
+        encoded += kAlphabet[(group >> 12) & 0x3F];
+        encoded += left > 1 ? kAlphabet[(group >> 6) & 0x3F] : '=';
+        encoded += left > 2 ? kAlphabet[group & 0x3F] : '=';
+    }
+    return encoded;
 }
 
 char AsciiLower(char c) {

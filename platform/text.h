@@ -46,6 +46,9 @@ std::string FromWindows1251(std::string_view bytes);
 // "Length"); every other character unchanged. The text is UTF-8; bytes that are no UTF-8 are kept.
 std::string FoldCase(std::string_view text);
 
+// The bytes in base64 (RFC 4648, with padding), as a data: address carries an embedded picture.
+std::string Base64(std::string_view bytes);
+
 // ASCII letters in lower case; every other byte, those of a multi-byte character among them, unchanged.
 char AsciiLower(char c);
 std::string AsciiLower(std::string_view text);

@@ -87,5 +87,14 @@ TEST(FromWindows1251, ReadsTheCyrillicCodePage) {
     EXPECT_EQ(FromWindows1251("\x98"), "\uFFFD");
 }
 
+TEST(Base64, EncodesWithPadding) {
+    EXPECT_EQ(Base64(""), "");
+    EXPECT_EQ(Base64("f"), "Zg==");
+    EXPECT_EQ(Base64("fo"), "Zm8=");
+    EXPECT_EQ(Base64("foo"), "Zm9v");
+    EXPECT_EQ(Base64("foob"), "Zm9vYg==");
+    EXPECT_EQ(Base64(std::string_view("\xFF\xFE\x00", 3)), "//4A");  // the two last letters, a zero byte
+}
+
 }  // namespace
 }  // namespace zelta::text

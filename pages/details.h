@@ -1,0 +1,50 @@
+#pragma once
+// A calculation's details as a reader sees them, for the window of details, the page's panel and the report:
+// the figures the calculation stored (core/core.h's StarDetails, ChainDetails), each written with the fewest
+// digits that read back to it and its unit, the chain's table from the unit outwards with its lowest voltage
+// marked. The figures are the calculation's own bits, so they equal zelta7-calc's --details and --json.
+
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "pages/outcome.h"
+#include "platform/number_text.h"
+
+namespace zelta::pages {
+
+// One figure: what it is and its value with its unit ("Напряжение питания V0", "17,42963 В").
+struct SheetLine {
+    std::string label;
+    std::string value;
+
+    friend bool operator==(const SheetLine&, const SheetLine&) = default;
+};
+
+// One row of the chain's table, its cells in the order of ChainTableHeaders.
+struct SheetRow {
+    std::vector<std::string> cells;
+    bool lowest = false;  // the sensor with the lowest voltage, the one the far-end voltage is set for
+
+    friend bool operator==(const SheetRow&, const SheetRow&) = default;
+};
+
+struct DetailsSheet {
+    std::string title;
+    std::vector<std::string> headers;  // the chain's table; none for the star
+    std::vector<SheetRow> rows;
+    std::vector<SheetLine> lines;  // the figures below the table
+};
+
+// The star's figures. A power refusal has no length.
+DetailsSheet StarSheet(const StarDetails& details, OutcomeKind outcome, const NumberSeparators& separators);
+
+// The chain's table and figures.
+DetailsSheet ChainSheet(const ChainDetails& details, const NumberSeparators& separators);
+
+// The row whose sensor has the lowest voltage, from 1; of equal ones the farthest from the unit. The node
+// voltages never rise outwards (every segment adds its loss on the way in), so it is the farthest sensor,
+// unless the calculation stored none.
+int LowestVoltageRow(const ChainDetails& details);
+
+}  // namespace zelta::pages

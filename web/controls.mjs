@@ -1,7 +1,7 @@
 // The controls built from the design: each made by its kind with its initial content, placed, put into its
-// page in Tab order, and found again by its role. Making a control and placing it are kept apart, so that
-// another layout can place the same controls: a control carries its designed place, and the style sheet
-// stands it there.
+// page in reading order, and found again by its role. A control carries its place in both layouts, the
+// window's and the narrow screen's (layout.mjs); the style sheet stands it by the one in force.
+import { readingOrder } from './layout.mjs';
 
 // The design's pixels are 96-dpi pixels, which CSS pixels are.
 export function px(value) {
@@ -91,15 +91,6 @@ export function placeAsDesigned(element, control, grid) {
     element.style.setProperty('--font-size', px(control.fontHeight));
 }
 
-// The controls page by page in the order Tab walks them, as on the desktop: first those that take no focus
-// (labels, pictures) in the order they are made, then the others by their tab order.
-export function inTabOrder(controls) {
-    return controls
-        .map((control, made) => ({ control, made }))
-        .sort((a, b) => a.control.page - b.control.page || a.control.tabOrder - b.control.tabOrder || a.made - b.made)
-        .map(({ control }) => control);
-}
-
 // A control's role, and for the per-kind roles its sensor kind too: the handle every part of the view reaches
 // a control by.
 function roleKey(role, sensor) {
@@ -134,12 +125,14 @@ export class Controls {
     }
 }
 
-// Every control of the design, made, placed as the window has it and put into its page element.
+// Every control of the design, made, placed as the window has it and as the narrow layout has it, and put into
+// its page element in reading order, which keeps the controls that take the focus in Tab order.
 export function buildControls(doc, design, pages) {
     const controls = new Controls();
-    for (const control of inTabOrder(design.controls)) {
+    for (const { control, column } of readingOrder(design.controls)) {
         const element = createControl(doc, control);
         placeAsDesigned(element, control, design.grid);
+        element.style.setProperty('--narrow-column', column);
         pages[control.page].append(element);
         controls.add(control, element);
     }

@@ -108,6 +108,10 @@ export class TextGrid {
         this.scrollToShow(rows[index]);
     }
 
+    showCurrentRow() {
+        this.scrollToShow(this.rows[this.currentRow]);
+    }
+
     // Scrolls by the least number of whole rows that shows the row whole under the header.
     scrollToShow(row) {
         const pitch = row.offsetHeight;

@@ -1,9 +1,9 @@
 // The chain page's rows in and out, as the window has them: the grid's context menu (the right button, the menu
-// key, Shift+F10) with Открыть…, Сохранить как…, Копировать строки and Вставить строки; the same commands as
-// Ctrl chords while the chain page is in front, except in its number fields, whose typing filters make the
-// chords do nothing; and a file dropped on the grid, which opens. The rules read and write the rows; the page
-// only moves bytes between them and the browser, and nothing leaves the browser: a file is read where the user
-// chose or dropped it, and a saved one is a download.
+// key, Shift+F10, and by touch a button beside the grid) with Открыть…, Сохранить как…, Копировать строки and
+// Вставить строки; the same commands as Ctrl chords while the chain page is in front, except in its number
+// fields, whose typing filters make the chords do nothing; and a file dropped on the grid, which opens. The
+// rules read and write the rows; the page only moves bytes between them and the browser, and nothing leaves the
+// browser: a file is read where the user chose or dropped it, and a saved one is a download.
 //
 // A page may read the clipboard only in the paste event of the user's own paste, or after asking leave, which
 // this page never does. Ctrl+V (and the browser's own paste) gives that event; the menu's Вставить строки
@@ -135,6 +135,21 @@ function acceptDrops(doc, gridElement, open, guarded) {
     );
 }
 
+// Where there is no right button, a button after the grid opens the same menu below itself; the style sheet
+// shows it in the narrow layout.
+function addMenuButton(doc, rows, menu, grid) {
+    const button = doc.createElement('button');
+    button.type = 'button';
+    button.className = 'control rows-menu-button';
+    button.textContent = rows.menuCaption;
+    button.setAttribute('aria-haspopup', 'menu');
+    button.addEventListener('click', () => {
+        const box = button.getBoundingClientRect();
+        menu.openAt(box.left, box.bottom, button);
+    });
+    grid.after(button);
+}
+
 // The clipboard's side: Ctrl+C and Ctrl+V reach the rows through the copy and paste events, wherever the focus
 // is on the chain page but in a text field or a box.
 function wireClipboard(doc, chainPage, { chain, separators, guarded, paste }) {
@@ -164,8 +179,7 @@ function wireClipboard(doc, chainPage, { chain, separators, guarded, paste }) {
 }
 
 // Wires the row commands of the chain page around `grid`, its rows kept by `chain` (the rules' chain page);
-// `showBatch` shows what opening or pasting changed, or its refusal. Answers the menu, to be opened by touch
-// where there is no right button.
+// `showBatch` shows what opening or pasting changed, or its refusal.
 export function wireRowCommands({ rules, display, design, separators }, chain, grid, showBatch) {
     const doc = grid.ownerDocument;
     const rows = design.rows;
@@ -218,6 +232,7 @@ export function wireRowCommands({ rules, display, design, separators }, chain, g
         event.preventDefault();
         menu.openAt(event.clientX, event.clientY, grid);
     });
+    addMenuButton(doc, rows, menu, grid);
     // The chords of opening and saving; those of copying and pasting go on to the browser, whose copy and
     // paste events carry the clipboard.
     doc.addEventListener(
@@ -232,5 +247,4 @@ export function wireRowCommands({ rules, display, design, separators }, chain, g
     );
     wireClipboard(doc, chainPage, { chain, separators, guarded, paste });
     acceptDrops(doc, grid, open, guarded);
-    return menu;
 }

@@ -5,10 +5,11 @@
 // Here the parts are wired together: the page control (tabs.mjs), the controls built from the design
 // (controls.mjs) with the chain grid (grid.mjs), the error boxes (error_box.mjs), the typing filters
 // (typing.mjs) and the chain rows' commands (rows.mjs, with their menu in menu.mjs), each page's controls to the
-// rules.
+// rules; below the window's width the same controls stand in the narrow layout (layout.mjs).
 import { buildControls } from './controls.mjs';
 import { answer, errorDisplay } from './error_box.mjs';
 import { TextGrid } from './grid.mjs';
+import { followWidth } from './layout.mjs';
 import { wireRowCommands } from './rows.mjs';
 import { buildPageControl } from './tabs.mjs';
 import { filterTyping } from './typing.mjs';
@@ -145,6 +146,7 @@ function wireChainPage(page) {
             showOutcome(display, controls.get('chainResult'), outcome);
         }),
     );
+    return grid;
 }
 
 export function buildPage(doc, rules) {
@@ -156,7 +158,9 @@ export function buildPage(doc, rules) {
     const controls = buildControls(doc, design, pageControl.pages);
     const page = { controls, rules, display, design, separators: () => separators };
     wireStarPage(page);
-    wireChainPage(page);
+    const grid = wireChainPage(page);
+    // The rows change height with the layout: the current row is shown whole again.
+    followWidth(win, design.window.clientWidth, () => grid.showCurrentRow());
 
     // The browser announces a change of language: typing, conversion and formatting follow at once.
     win.addEventListener(

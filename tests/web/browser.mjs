@@ -123,7 +123,8 @@ export function expectValue(page, selector, expected) {
     return expectEventually(page, (s) => document.querySelector(s)?.value, selector, expected, selector);
 }
 
-// The open error box's caption and text; then it is closed with `key` (Enter, Escape) or its OK button.
+// The open error box's caption and text; then it is closed with `key` (Enter, Escape), or its OK button
+// clicked ('OK') or tapped ('tap').
 export async function closeErrorBox(page, caption, text, key = 'Enter') {
     const box = page.locator('dialog[open]');
     await box.waitFor();
@@ -133,6 +134,8 @@ export async function closeErrorBox(page, caption, text, key = 'Enter') {
     assert.equal(await box.locator('button').textContent(), 'OK');
     if (key === 'OK') {
         await box.locator('button').click();
+    } else if (key === 'tap') {
+        await box.locator('button').tap();
     } else {
         await page.keyboard.press(key);
     }

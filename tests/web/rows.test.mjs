@@ -265,6 +265,14 @@ describe('the rows in and out', () => {
                 await expectText(page, '#Label8', 'L2=');
                 await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+O')]);
                 assert.equal(choosers, 1);
+                // With a Cyrillic layout the chord is known by its key's Latin letter: Ctrl+Ы is Ctrl+S.
+                await page.locator('#Button3').click();
+                await page.locator('#StringGrid1').evaluate((grid) =>
+                    grid.dispatchEvent(
+                        new KeyboardEvent('keydown', { key: 'ы', code: 'KeyS', ctrlKey: true, bubbles: true }),
+                    ),
+                );
+                await closeErrorBox(page, 'Error', inputError); // nothing to save
             },
             clipboard,
         );

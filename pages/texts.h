@@ -55,6 +55,15 @@ inline constexpr std::string_view kAllFilesFilter = "Все файлы (*)";
 inline constexpr std::string_view kRowsFileExtension = "csv";
 inline constexpr std::string_view kCannotOpenText = "Не удалось открыть файл ";
 inline constexpr std::string_view kCannotSaveText = "Не удалось сохранить файл ";
+// The web page's own: the name a saved file is offered under, before the extension above; the box its menu's
+// paste opens (a page reads the clipboard only in a paste the user makes, unless it asks for leave, which
+// this one never does, so it offers a place to paste into), with its button; and the button that opens the
+// grid's menu where there is no right button, in the layout for a phone.
+inline constexpr std::string_view kSavedRowsFileStem = "chain";
+inline constexpr std::string_view kPasteRowsPrompt =
+    "Вставьте сюда строки таблицы: Ctrl+V или долгое нажатие и «Вставить».";
+inline constexpr std::string_view kCancelCaption = "Отмена";
+inline constexpr std::string_view kRowsMenuCaption = "Строки";
 
 // The chain grid's header row.
 inline constexpr std::string_view kRowNumberHeader = "№";

@@ -1,6 +1,7 @@
 // The web page's door to the rules: the window's design, the typing filters, the count selectors'
-// exclusivity, the star page's calculation, the chain list, the error display's texts and the separators'
-// rule, handed to JavaScript as plain data. The page's script only shows what these answer.
+// exclusivity, the star page's calculation, the chain list with its rows in and out of files and the
+// clipboard, the error display's texts and the separators' rule, handed to JavaScript as plain data. The
+// page's script only shows what these answer.
 //
 // No C++ error crosses into JavaScript as such (it would arrive as a bare number): every entry below runs
 // through Answer, which hands a caught error over as {error: {message}} with its exact message, for the
@@ -10,7 +11,10 @@
 #include <emscripten/val.h>
 
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/core.h"
@@ -18,6 +22,7 @@
 #include "pages/design.h"
 #include "pages/key_filters.h"
 #include "pages/outcome.h"
+#include "pages/rows_file.h"
 #include "pages/star_page.h"
 #include "pages/texts.h"
 #include "platform/number_text.h"
@@ -105,6 +110,49 @@ val ControlData(const pages::ControlDesign& design) {
     return control;
 }
 
+// The name a view knows a row command by.
+const char* RowCommandName(pages::RowCommand command) {
+    switch (command) {
+        case pages::RowCommand::kOpen:
+            return "open";
+        case pages::RowCommand::kSaveAs:
+            return "saveAs";
+        case pages::RowCommand::kCopy:
+            return "copy";
+        case pages::RowCommand::kPaste:
+            return "paste";
+    }
+    return "";
+}
+
+// What the chain page's row commands need besides the list: the commands in the grid menu's order with their
+// captions and chords (Ctrl and a letter), the files the file chooser offers, the name and type a saved file
+// is offered under, how much of a file is worth reading (one byte beyond what the rules read is enough for
+// them to refuse it), and the texts of the paste box and of the button that opens the menu by touch.
+val RowsData() {
+    constexpr std::string_view kCsvType = "text/csv";
+    const std::string extension = "." + std::string(pages::kRowsFileExtension);
+    val rows = val::object();
+    rows.set("commands", ArrayOf(pages::kRowCommands, [](const pages::RowCommandDesign& command) {
+                 val data = val::object();
+                 data.set("command", std::string(RowCommandName(command.command)));
+                 data.set("caption", Text(command.caption));
+                 data.set("key", std::string(1, command.key));
+                 // As the window's menu writes it beside the caption.
+                 data.set("shortcut", "Ctrl+" + std::string(1, command.key));
+                 return data;
+             }));
+    rows.set("accept", extension + "," + std::string(kCsvType));
+    rows.set("fileName", std::string(pages::kSavedRowsFileStem) + extension);
+    rows.set("fileType", Text(kCsvType));
+    rows.set("bytesToRead", static_cast<double>(pages::kLargestRowsFile + 1));
+    rows.set("menuCaption", Text(pages::kRowsMenuCaption));
+    rows.set("pasteCaption", Text(pages::kPasteRowsCaption));
+    rows.set("pastePrompt", Text(pages::kPasteRowsPrompt));
+    rows.set("cancel", Text(pages::kCancelCaption));
+    return rows;
+}
+
 // The whole design as one object: the window, the page control with its pages, the controls in the order
 // they are made, the chain grid's construction, the texts of the error boxes, and the kind chooser's
 // description: it has no label, and the grid column it fills describes it, as on the desktop.
@@ -114,6 +162,7 @@ val Design() {
         val windowData = val::object();
         windowData.set("caption", Text(window.caption));
         windowData.set("fontHeight", window.fontHeight);
+        windowData.set("clientWidth", window.clientWidth);
 
         const pages::PageControlDesign& pageControl = pages::kPageControl;
         val pageControlData = val::object();
@@ -152,6 +201,7 @@ val Design() {
         design.set("controls", ArrayOf(pages::kControls, ControlData));
         design.set("grid", gridData);
         design.set("texts", texts);
+        design.set("rows", RowsData());
         return design;
     });
 }
@@ -246,6 +296,33 @@ val ChangeData(const pages::ChainChange& change) {
     return data;
 }
 
+// A file named as the window names one in its messages: «name».
+std::string QuotedFileName(std::string_view fileName) {
+    return "«" + std::string(fileName) + "»";
+}
+
+// Rows opened or pasted: the changes to make to the grid and label, in order, and what the length field and
+// the kind chooser then show; or, when the rows are refused, the text for the input error box (what the
+// reader refused, after the file's name for a file) and nothing changed.
+val BatchData(const pages::RowsRead& read, const std::optional<std::string>& fileName,
+              const std::function<pages::ChainBatch()>& apply) {
+    val data = val::object();
+    if (read.refusal) {
+        const std::string text = pages::RowsRefusalText(*read.refusal, pages::Language::kRussian);
+        data.set("refusal", fileName ? QuotedFileName(*fileName) + ": " + text : text);
+        return data;
+    }
+    const pages::ChainBatch batch = apply();
+    if (batch.Refused()) {
+        data.set("refusal", Text(pages::kInputErrorText));
+        return data;
+    }
+    data.set("changes", ArrayOf(batch.changes, ChangeData));
+    data.set("lengthText", batch.lengthText);
+    data.set("kindText", batch.kindText);
+    return data;
+}
+
 // The chain page's list, owned by the page for its whole life.
 class ChainPage {
 public:
@@ -269,9 +346,59 @@ public:
         });
     }
 
+    // Open: a file's bytes (as the browser read them, in whatever encoding) replace the rows.
+    val Open(const std::string& bytes, const std::string& fileName, const std::string& decimal,
+             const std::string& thousands) {
+        return Answer([&] {
+            const pages::RowsRead read = pages::ReadRows(bytes, Separators(decimal, thousands), MaxChainRows);
+            return BatchData(read, fileName, [&] { return list_.Replace(read.rows); });
+        });
+    }
+    // Paste: the clipboard's text is added after the rows.
+    val Paste(const std::string& text, const std::string& decimal, const std::string& thousands) {
+        return Answer([&] {
+            const pages::RowsRead read = pages::ReadRows(text, Separators(decimal, thousands), MaxChainRows,
+                                                         static_cast<std::size_t>(list_.RowCount()));
+            return BatchData(read, std::nullopt, [&] { return list_.Append(read.rows); });
+        });
+    }
+    // Save: the file's bytes; with no rows, the input error's text, as the window answers.
+    val Save(const std::string& decimal, const std::string& thousands) {
+        return Answer([&] {
+            val data = val::object();
+            if (list_.RowCount() == 0) {
+                data.set("refusal", Text(pages::kInputErrorText));
+                return data;
+            }
+            const std::string file =
+                pages::WriteRows(list_.Rows(), Separators(decimal, thousands), pages::RowsFormat::kFile);
+            // A copy the page keeps, in bytes: the memory viewed is gone with `file`.
+            data.set("bytes", val::global("Uint8Array")
+                                  .new_(emscripten::typed_memory_view(
+                                      file.size(), reinterpret_cast<const unsigned char*>(file.data()))));
+            return data;
+        });
+    }
+    // Copy: the rows as a spreadsheet takes pasted cells; empty with no rows, when there is nothing to copy.
+    val Copy(const std::string& decimal, const std::string& thousands) {
+        return Answer([&] {
+            if (list_.RowCount() == 0) {
+                return val(std::string());
+            }
+            return val(pages::WriteRows(list_.Rows(), Separators(decimal, thousands),
+                                        pages::RowsFormat::kClipboard));
+        });
+    }
+
 private:
     pages::ChainList list_;
 };
+
+// A file the browser could not read, as the window says it: the text, «name», the browser's reason.
+val CannotOpenText(const std::string& fileName, const std::string& reason) {
+    return Answer(
+        [&] { return val(std::string(pages::kCannotOpenText) + QuotedFileName(fileName) + ": " + reason); });
+}
 
 val ErrorDisplayText(const std::string& message) {
     return Answer([&] { return val(zelta::ErrorDisplayText(message)); });
@@ -287,11 +414,16 @@ EMSCRIPTEN_BINDINGS(zelta_pages) {
     emscripten::function("selectorsToReset", &SelectorsToReset);
     emscripten::function("calculateStarPage", &CalculateStarPage);
     emscripten::function("errorDisplayText", &ErrorDisplayText);
+    emscripten::function("cannotOpenText", &CannotOpenText);
     emscripten::class_<ChainPage>("ChainPage")
         .constructor<>()
         .function("add", &ChainPage::Add)
         .function("remove", &ChainPage::Remove)
-        .function("calculate", &ChainPage::Calculate);
+        .function("calculate", &ChainPage::Calculate)
+        .function("open", &ChainPage::Open)
+        .function("paste", &ChainPage::Paste)
+        .function("save", &ChainPage::Save)
+        .function("copy", &ChainPage::Copy);
 }
 
 }  // namespace zelta::web

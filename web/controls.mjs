@@ -1,21 +1,22 @@
 // The controls built from the design: each made by its kind with its initial content, placed, put into its
-// page in Tab order, and found again by its role. Making a control and placing it are kept apart, so that
-// another layout can place the same controls.
+// page in reading order, and found again by its role. A control carries its place in both layouts, the
+// window's and the narrow screen's (layout.mjs); the style sheet stands it by the one in force.
+import { readingOrder } from './layout.mjs';
 
 // The design's pixels are 96-dpi pixels, which CSS pixels are.
 export function px(value) {
     return `${value}px`;
 }
 
-// Stands an element at its designed place and size, relative to what holds it; a size of 0 by 0 leaves the
-// element sized by its content (labels).
+// Gives an element its designed place and size, relative to what holds it, for the window's layout to stand
+// it at; a size of 0 by 0 leaves the element sized by its content (labels). Every placed element has all
+// four, so that none takes its holder's.
 export function placeAt(element, { left, top, width, height }) {
-    element.style.left = px(left);
-    element.style.top = px(top);
-    if (width > 0) {
-        element.style.width = px(width);
-        element.style.height = px(height);
-    }
+    const sized = width > 0;
+    element.style.setProperty('--left', px(left));
+    element.style.setProperty('--top', px(top));
+    element.style.setProperty('--width', sized ? px(width) : 'auto');
+    element.style.setProperty('--height', sized ? px(height) : 'auto');
 }
 
 // The element a control of the design is, by its kind, holding its initial text, items or picture. A grid
@@ -87,16 +88,7 @@ export function createControl(doc, control) {
 export function placeAsDesigned(element, control, grid) {
     const size = control.kind === 'textGrid' ? { width: grid.width, height: grid.height } : control;
     placeAt(element, { left: control.left, top: control.top, width: size.width, height: size.height });
-    element.style.fontSize = px(control.fontHeight);
-}
-
-// The controls page by page in the order Tab walks them, as on the desktop: first those that take no focus
-// (labels, pictures) in the order they are made, then the others by their tab order.
-export function inTabOrder(controls) {
-    return controls
-        .map((control, made) => ({ control, made }))
-        .sort((a, b) => a.control.page - b.control.page || a.control.tabOrder - b.control.tabOrder || a.made - b.made)
-        .map(({ control }) => control);
+    element.style.setProperty('--font-size', px(control.fontHeight));
 }
 
 // A control's role, and for the per-kind roles its sensor kind too: the handle every part of the view reaches
@@ -133,12 +125,14 @@ export class Controls {
     }
 }
 
-// Every control of the design, made, placed as the window has it and put into its page element.
+// Every control of the design, made, placed as the window has it and as the narrow layout has it, and put into
+// its page element in reading order, which keeps the controls that take the focus in Tab order.
 export function buildControls(doc, design, pages) {
     const controls = new Controls();
-    for (const control of inTabOrder(design.controls)) {
+    for (const { control, column } of readingOrder(design.controls)) {
         const element = createControl(doc, control);
         placeAsDesigned(element, control, design.grid);
+        element.style.setProperty('--narrow-column', column);
         pages[control.page].append(element);
         controls.add(control, element);
     }

@@ -41,7 +41,7 @@ function errorIcon(doc) {
 // and describe the box for screen readers.
 function makeBox(doc, caption, text, buttonText) {
     const box = doc.createElement('dialog');
-    box.className = 'error-box';
+    box.className = 'box error-box';
     box.setAttribute('role', 'alertdialog');
     box.setAttribute('aria-modal', 'true');
     const title = doc.createElement('div');
@@ -103,18 +103,26 @@ export function errorDisplay(doc, rules, texts) {
         showErrorBox(doc, texts.inputErrorCaption, text, texts.errorBoxButton);
     }
 
-    // Every handler runs through here: an error ends it and is shown by the error display.
+    function report(error) {
+        if (!(error instanceof RuleError)) {
+            // A fault of the page itself: shown like any other, and left in the console for whoever looks
+            // into it.
+            console.error(error);
+        }
+        showError(error instanceof RuleError ? error.message : String(error?.message ?? ''));
+    }
+
+    // Every handler runs through here: an error ends it and is shown by the error display, also when the
+    // handler goes on after waiting (a file being read) and fails then.
     function guarded(handler) {
         return (event) => {
             try {
-                handler(event);
-            } catch (error) {
-                if (!(error instanceof RuleError)) {
-                    // A fault of the page itself: shown like any other, and left in the console for whoever
-                    // looks into it.
-                    console.error(error);
+                const result = handler(event);
+                if (result instanceof Promise) {
+                    result.catch(report);
                 }
-                showError(error instanceof RuleError ? error.message : String(error?.message ?? ''));
+            } catch (error) {
+                report(error);
             }
         };
     }

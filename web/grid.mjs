@@ -16,10 +16,14 @@ export class TextGrid {
         this.currentRow = headerRow;
         this.anchorRow = headerRow;
         element.setAttribute('aria-label', design.headers.join(', '));
-        // Rows scroll whole, each stopping under the header; the strip below the last row that fits is room
-        // the grid scrolls into, so that the last row too can come up under the header.
-        element.style.scrollPaddingTop = px(design.rowHeight + gridLine);
-        element.style.paddingBottom = px(design.height % (design.rowHeight + gridLine));
+        // The window's rows, for its layout: each row's height and its pitch (with the grid line), the rows at
+        // start, and the strip below the last row that fits, which is room the grid scrolls into so that the
+        // last row too can come up under the header. Rows scroll whole, each stopping under the header.
+        const pitch = design.rowHeight + gridLine;
+        element.style.setProperty('--row-height', px(design.rowHeight));
+        element.style.setProperty('--row-pitch', px(pitch));
+        element.style.setProperty('--rows', String(design.rows));
+        element.style.setProperty('--room', px(design.height % pitch));
         for (let index = 0; index < design.rows; ++index) {
             this.addRow();
         }
@@ -53,10 +57,11 @@ export class TextGrid {
         const cell = this.element.ownerDocument.createElement('div');
         cell.className = 'grid-cell';
         cell.setAttribute('role', rowIndex === headerRow ? 'columnheader' : 'gridcell');
-        // A cell is its column's width and its row's height, and the grid line to its right and below.
-        cell.style.width = px(this.design.columnWidths[column] + gridLine);
-        cell.style.height = px(this.design.rowHeight + gridLine);
-        cell.style.lineHeight = px(this.design.rowHeight);
+        // A cell is its column's width and its row's height, and the grid line to its right and below; where
+        // the grid takes the screen's width, the columns share it as the window's widths do.
+        const width = this.design.columnWidths[column];
+        cell.style.setProperty('--cell-width', px(width + gridLine));
+        cell.style.setProperty('--cell-share', String(width));
         if (rowIndex === headerRow) {
             cell.textContent = this.design.headers[column];
         }
@@ -101,6 +106,10 @@ export class TextGrid {
         }
         this.currentRow = index;
         this.scrollToShow(rows[index]);
+    }
+
+    showCurrentRow() {
+        this.scrollToShow(this.rows[this.currentRow]);
     }
 
     // Scrolls by the least number of whole rows that shows the row whole under the header.

@@ -29,7 +29,7 @@ export function buildPageControl(doc, design) {
     element.id = pageControl.name;
     element.className = 'page-control';
     placeAt(element, pageControl);
-    element.style.fontSize = px(design.window.fontHeight);
+    element.style.setProperty('--font-size', px(design.window.fontHeight));
     const tabList = doc.createElement('div');
     tabList.className = 'tabs';
     tabList.setAttribute('role', 'tablist');

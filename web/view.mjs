@@ -3,11 +3,14 @@
 // calculations, the chain list, the texts and the separators come from the rules module.
 //
 // Here the parts are wired together: the page control (tabs.mjs), the controls built from the design
-// (controls.mjs) with the chain grid (grid.mjs), the error boxes (error_box.mjs) and the typing filters
-// (typing.mjs), each page's controls to the rules.
+// (controls.mjs) with the chain grid (grid.mjs), the error boxes (error_box.mjs), the typing filters
+// (typing.mjs) and the chain rows' commands (rows.mjs, with their menu in menu.mjs), each page's controls to the
+// rules; below the window's width the same controls stand in the narrow layout (layout.mjs).
 import { buildControls } from './controls.mjs';
 import { answer, errorDisplay } from './error_box.mjs';
 import { TextGrid } from './grid.mjs';
+import { followWidth } from './layout.mjs';
+import { wireRowCommands } from './rows.mjs';
 import { buildPageControl } from './tabs.mjs';
 import { filterTyping } from './typing.mjs';
 
@@ -89,8 +92,24 @@ function showChainChange({ controls, display, design }, grid, change) {
     controls.get('segmentLabel').textContent = change.segmentLabel;
 }
 
+// Rows opened or pasted: the input error box for a refusal, changing nothing; otherwise each change in the
+// order the rules give them, as if the rows had been added one by one, and then the length field and the kind
+// chooser as the last row left them. The resistance and the result line stay as they are.
+function showChainBatch(page, grid, batch) {
+    if (batch.refusal !== undefined) {
+        page.display.showInputError(batch.refusal);
+        return;
+    }
+    for (const change of batch.changes) {
+        showChainChange(page, grid, change);
+    }
+    page.controls.get('length').value = batch.lengthText;
+    page.controls.get('kindChooser').value = batch.kindText;
+}
+
 // The chain page: the length and resistance fields' filters, the list of segments behind the grid, the add
-// and remove buttons that change both, and the calculate button.
+// and remove buttons that change both, the rows' commands that change them many at a time, and the calculate
+// button.
 function wireChainPage(page) {
     const { controls, rules, display, separators, design } = page;
     const length = controls.get('length');
@@ -118,6 +137,7 @@ function wireChainPage(page) {
         'click',
         display.guarded(() => showChange(answer(chain.remove()))),
     );
+    wireRowCommands(page, chain, grid.element, (batch) => showChainBatch(page, grid, batch));
     controls.get('chainCalculate').addEventListener(
         'click',
         display.guarded(() => {
@@ -126,6 +146,7 @@ function wireChainPage(page) {
             showOutcome(display, controls.get('chainResult'), outcome);
         }),
     );
+    return grid;
 }
 
 export function buildPage(doc, rules) {
@@ -137,7 +158,9 @@ export function buildPage(doc, rules) {
     const controls = buildControls(doc, design, pageControl.pages);
     const page = { controls, rules, display, design, separators: () => separators };
     wireStarPage(page);
-    wireChainPage(page);
+    const grid = wireChainPage(page);
+    // The rows change height with the layout: the current row is shown whole again.
+    followWidth(win, design.window.clientWidth, () => grid.showCurrentRow());
 
     // The browser announces a change of language: typing, conversion and formatting follow at once.
     win.addEventListener(

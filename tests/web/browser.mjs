@@ -8,7 +8,7 @@ import { chromium } from 'playwright-core';
 
 import { serve } from '../../web/serve.mjs';
 
-const sourceRoot = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const sourceRoot = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const pageDirectory = process.env.ZELTA_WEB_DIR ?? join(sourceRoot, 'build', 'web');
 export const exactResultsFile = join(sourceRoot, 'tests', 'data', 'exact_results.tsv');
 
@@ -87,6 +87,19 @@ export async function openPage(session, locale, options = {}) {
     return { context, page, pageErrors };
 }
 
+// `work` on a page opened as openPage opens it, in a context of its own that is closed afterwards; by its end the
+// page must have reported no error and no policy violation.
+export async function withCheckedPage(session, locale, work, options) {
+    const opened = await openPage(session, locale, options);
+    try {
+        await work(opened.page, opened);
+        assert.deepEqual(await opened.page.evaluate(() => window.policyViolations ?? []), []);
+        assert.deepEqual(opened.pageErrors, []);
+    } finally {
+        await opened.context.close();
+    }
+}
+
 // Waits until the page's value for `probe` equals `expected`, asking again at each frame the page draws;
 // fails with the last value seen.
 export async function expectEventually(page, probe, argument, expected, what) {
@@ -110,7 +123,8 @@ export function expectValue(page, selector, expected) {
     return expectEventually(page, (s) => document.querySelector(s)?.value, selector, expected, selector);
 }
 
-// The open error box's caption and text; then it is closed with `key` (Enter, Escape) or its OK button.
+// The open error box's caption and text; then it is closed with `key` (Enter, Escape), or its OK button
+// clicked ('OK') or tapped ('tap').
 export async function closeErrorBox(page, caption, text, key = 'Enter') {
     const box = page.locator('dialog[open]');
     await box.waitFor();
@@ -120,6 +134,8 @@ export async function closeErrorBox(page, caption, text, key = 'Enter') {
     assert.equal(await box.locator('button').textContent(), 'OK');
     if (key === 'OK') {
         await box.locator('button').click();
+    } else if (key === 'tap') {
+        await box.locator('button').tap();
     } else {
         await page.keyboard.press(key);
     }

@@ -35,12 +35,12 @@ std::string Heading(std::string_view text) {
     return Element("h2", Escaped(text));
 }
 
-// Two columns: what and its value.
-std::string LinesTable(const std::vector<SheetLine>& lines) {
+// Two columns: what and its value, a figure set right, a text left.
+std::string LinesTable(const std::vector<SheetLine>& lines, bool figures = true) {
     std::string rows;
     for (const SheetLine& line : lines) {
         rows += Element("tr", Element("th", Escaped(line.label), "scope=\"row\"") +
-                                  Element("td", Escaped(line.value), "class=\"figure\""));
+                                  Element("td", Escaped(line.value), figures ? "class=\"figure\"" : ""));
     }
     return Element("table", rows, "border=\"1\"");
 }
@@ -73,7 +73,8 @@ std::string Header(std::string_view layout, const ReportFields& fields, std::str
            LinesTable({{std::string(kObjectLabel), fields.object},
                        {std::string(kLineLabel), fields.line},
                        {std::string(kAuthorLabel), fields.author},
-                       {std::string(kCalculatedAtLabel), std::string(calculatedAt)}});
+                       {std::string(kCalculatedAtLabel), std::string(calculatedAt)}},
+                      false);
 }
 
 std::string Result(const Outcome& outcome) {

@@ -116,7 +116,7 @@ std::vector<std::string> ChainDiagramSvgs(const std::vector<ChainRow>& rows) {
             const std::string number = std::to_string(i + 1);
             body += Line(x0, y, centre - kCircleRadius, y, 5) +
                     Text((x0 + centre - kCircleRadius) / 2, y - 12,
-                         "L" + number + " = " + Shortened(rows[i].length)) +
+                         "L" + number + " = " + Shortened(rows[i].length) + std::string(kMetres)) +
                     Circle(centre, y, kCircleRadius, false) +
                     Text(centre, y + 4, "Д" + number, "middle", 11) +
                     Text(centre, y + kCircleRadius + 18, rows[i].kind);

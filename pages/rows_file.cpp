@@ -342,6 +342,26 @@ std::string WriteRows(const std::vector<ChainRow>& rows, const NumberSeparators&
     return written;
 }
 
+namespace {
+
+std::string QuotedFileName(std::string_view fileName) {
+    return "«" + std::string(fileName) + "»";
+}
+
+}  // namespace
+
+std::string FileRefusalText(std::string_view fileName, const RowsRefusal& refusal) {
+    return QuotedFileName(fileName) + ": " + RowsRefusalText(refusal, Language::kRussian);
+}
+
+std::string CannotOpenFileText(std::string_view fileName, std::string_view reason) {
+    return std::string(kCannotOpenText) + QuotedFileName(fileName) + ": " + std::string(reason);
+}
+
+std::string CannotSaveFileText(std::string_view fileName, std::string_view reason) {
+    return std::string(kCannotSaveText) + QuotedFileName(fileName) + ": " + std::string(reason);
+}
+
 std::string RowsRefusalText(const RowsRefusal& refusal, Language language) {
     const bool ru = language == Language::kRussian;
     const std::string where =

@@ -87,4 +87,10 @@ enum class Language { kRussian, kEnglish };
 // The refusal as a sentence in the language given, naming the line, the column and the cell.
 std::string RowsRefusalText(const RowsRefusal& refusal, Language language);
 
+// What the window and the page say of a file (its name, without a folder): a refusal of its rows,
+// "«name»: строка 3, ...", or that it could not be read or written, with the system's reason.
+std::string FileRefusalText(std::string_view fileName, const RowsRefusal& refusal);
+std::string CannotOpenFileText(std::string_view fileName, std::string_view reason);
+std::string CannotSaveFileText(std::string_view fileName, std::string_view reason);
+
 }  // namespace zelta::pages

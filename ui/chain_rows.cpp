@@ -58,8 +58,8 @@ QString ChooseFile(QWidget* parent, std::string_view caption, QFileDialog::Accep
     return dialog.selectedFiles().first();
 }
 
-QString Quoted(const QString& file) {
-    return QStringLiteral("«") + QFileInfo(file).fileName() + QStringLiteral("»");
+std::string NameOf(const QString& file) {
+    return qt::ToStdString(QFileInfo(file).fileName());
 }
 
 // A local file among what is dragged over the window.
@@ -135,8 +135,8 @@ void TForm1::OpenRows() {
 void TForm1::OpenRowsFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qt::ShowInputError(qt::ToQString(pages::kCannotOpenText) + Quoted(path) + QStringLiteral(": ") +
-                           file.errorString());
+        qt::ShowInputError(
+            qt::ToQString(pages::CannotOpenFileText(NameOf(path), qt::ToStdString(file.errorString()))));
         return;
     }
     RememberFolderOf(path);
@@ -145,8 +145,7 @@ void TForm1::OpenRowsFile(const QString& path) {
     const pages::RowsRead read =
         pages::ReadRows(std::string_view(bytes.constData(), bytes.size()), separators_, MaxChainRows);
     if (read.refusal) {
-        qt::ShowInputError(Quoted(path) + QStringLiteral(": ") +
-                           qt::ToQString(pages::RowsRefusalText(*read.refusal, pages::Language::kRussian)));
+        qt::ShowInputError(qt::ToQString(pages::FileRefusalText(NameOf(path), *read.refusal)));
         return;
     }
     ShowChainBatch(chain_.Replace(read.rows));
@@ -168,8 +167,8 @@ void TForm1::SaveRowsAs() {
         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
         file.flush();
     if (!written) {
-        qt::ShowInputError(qt::ToQString(pages::kCannotSaveText) + Quoted(path) + QStringLiteral(": ") +
-                           file.errorString());
+        qt::ShowInputError(
+            qt::ToQString(pages::CannotSaveFileText(NameOf(path), qt::ToStdString(file.errorString()))));
         return;
     }
     RememberFolderOf(path);

@@ -296,11 +296,6 @@ val ChangeData(const pages::ChainChange& change) {
     return data;
 }
 
-// A file named as the window names one in its messages: «name».
-std::string QuotedFileName(std::string_view fileName) {
-    return "«" + std::string(fileName) + "»";
-}
-
 // Rows opened or pasted: the changes to make to the grid and label, in order, and what the length field and
 // the kind chooser then show; or, when the rows are refused, the text for the input error box (what the
 // reader refused, after the file's name for a file) and nothing changed.
@@ -308,8 +303,8 @@ val BatchData(const pages::RowsRead& read, const std::optional<std::string>& fil
               const std::function<pages::ChainBatch()>& apply) {
     val data = val::object();
     if (read.refusal) {
-        const std::string text = pages::RowsRefusalText(*read.refusal, pages::Language::kRussian);
-        data.set("refusal", fileName ? QuotedFileName(*fileName) + ": " + text : text);
+        data.set("refusal", fileName ? pages::FileRefusalText(*fileName, *read.refusal)
+                                     : pages::RowsRefusalText(*read.refusal, pages::Language::kRussian));
         return data;
     }
     const pages::ChainBatch batch = apply();
@@ -396,8 +391,7 @@ private:
 
 // A file the browser could not read, as the window says it: the text, «name», the browser's reason.
 val CannotOpenText(const std::string& fileName, const std::string& reason) {
-    return Answer(
-        [&] { return val(std::string(pages::kCannotOpenText) + QuotedFileName(fileName) + ": " + reason); });
+    return Answer([&] { return val(pages::CannotOpenFileText(fileName, reason)); });
 }
 
 val ErrorDisplayText(const std::string& message) {

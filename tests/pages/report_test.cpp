@@ -1,0 +1,87 @@
+#include "pages/report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pages/chain_list.h"
+#include "pages/details.h"
+#include "pages/star_page.h"
+#include "report_samples.h"
+
+namespace zelta::pages {
+
+// Failures show a line as it reads.
+void PrintTo(const SheetLine& line, std::ostream* out) {
+    *out << line.label << ": " << line.value;
+}
+
+namespace {
+
+const NumberSeparators kCommaBlank{",", " "};
+
+// The figures a reader sees are the calculation's own, written as zelta7-calc writes them: 500 m of ЛИВ then
+// 200 m of ЛИФ at 10 Ω/km, V0 17.42963 V.
+TEST(ChainSheet, ShowsTheStoredFiguresFromTheUnitOutwardsWithTheLowestVoltageMarked) {
+    ChainList list;
+    list.Add("500", "ЛИВ");
+    list.Add("200", "ЛИФ-С-11");
+    ChainDetails details;
+    list.Calculate("10", kCommaBlank, &details);
+    const DetailsSheet sheet = ChainSheet(details, kCommaBlank);
+    ASSERT_EQ(sheet.rows.size(), 2u);
+    // Each segment loses the difference of the voltages at its ends: 17.42963 - 10.8 and 10.8 - 10.
+    EXPECT_EQ(sheet.rows[0],
+              (SheetRow{{"1", "500", "ЛИВ", "10,8", "0,46296296", "0,662963", "6,62963"}, false}));
+    EXPECT_EQ(sheet.rows[1], (SheetRow{{"2", "200", "ЛИФ-С-11", "10", "0,2", "0,2", "0,8000002"}, true}));
+    EXPECT_EQ(sheet.lines, (std::vector<SheetLine>{{"Напряжение на дальнем конце", "10 В"},
+                                                   {"Напряжение питания V0", "17,42963 В"},
+                                                   {"Запас до 30 В", "12,57037 В"},
+                                                   {"Ток от блока питания", "0,662963 А"},
+                                                   {"Запас до 2 А", "1,3370371 А"},
+                                                   {"Проходов расчёта", "1"}}));
+}
+
+TEST(StarSheet, ShowsTheStepsAndTheLengthOnlyWhenOneWasFound) {
+    StarDetails details;
+    CalculateStarPage({"7", "0", "0", "0"}, "10", kCommaBlank, &details);
+    const DetailsSheet found = StarSheet(details, OutcomeKind::kResult, kCommaBlank);
+    EXPECT_EQ(found.lines, (std::vector<SheetLine>{{"Суммарная мощность датчиков", "21 Вт"},
+                                                   {"Напряжение на дальнем конце", "11 В"},
+                                                   {"Ток в кабеле", "1,9090909 А"},
+                                                   {"Шагов по 1 В", "1"},
+                                                   {"Наибольшая длина кабеля", "500,23813 м"}}));
+    EXPECT_EQ(StarSheet(details, OutcomeKind::kRefusal, kCommaBlank).lines.size(), 4u);
+}
+
+// Whatever the user typed into the fields and the rows shows as text: nothing of it becomes markup, and the
+// document fetches nothing from outside itself and runs nothing.
+TEST(ReportHtml, ShowsTypedMarkupAsTextAndStandsAlone) {
+    for (const std::string& html : {test::StarReportSample(), test::ChainReportSample()}) {
+        EXPECT_EQ(html.find("<script"), std::string::npos);
+        EXPECT_EQ(html.find("<img src=x"), std::string::npos);
+        EXPECT_NE(html.find("Цех &lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+        EXPECT_NE(html.find("&quot;&gt;&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+        EXPECT_EQ(html.find("http"), std::string::npos);  // no address outside it
+        std::size_t source = 0;
+        while ((source = html.find("src=\"", source)) != std::string::npos) {
+            source += 5;
+            EXPECT_EQ(html.compare(source, 5, "data:"), 0);  // every picture embedded
+        }
+    }
+    const std::string chain = test::ChainReportSample();
+    EXPECT_NE(chain.find("&lt;b&gt;&quot;12&quot;"),
+              std::string::npos);  // a pasted length in the rows' table
+    EXPECT_NE(chain.find(">Данный вариант подключения допустим<"), std::string::npos);
+    EXPECT_NE(chain.find(">17,42963 В<"), std::string::npos);
+    const std::string star = test::StarReportSample();
+    EXPECT_NE(star.find(">Максимальная длина кабеля (Lmax) составит  500,24 м<"), std::string::npos);
+}
+
+TEST(HtmlEscaped, EscapesEveryCharacterMarkupMeansAndReplacesBytesThatAreNoUtf8) {
+    EXPECT_EQ(HtmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
+    EXPECT_EQ(HtmlEscaped("\xFF"), "\uFFFD");
+}
+
+}  // namespace
+}  // namespace zelta::pages

@@ -1,5 +1,8 @@
 #include "pages/details.h"
 
+#include <optional>
+#include <utility>
+
 #include "pages/details_texts.h"
 
 namespace zelta::pages {
@@ -53,6 +56,100 @@ DetailsSheet ChainSheet(const ChainDetails& details, const NumberSeparators& sep
         {std::string(kPassesLabel), std::to_string(details.passes)},
     };
     return sheet;
+}
+
+namespace {
+
+std::string Filled(std::string_view text, std::string_view first, std::string_view second = {}) {
+    std::string filled(text);
+    for (const auto& [mark, value] :
+         {std::pair{std::string_view("{1}"), first}, std::pair{std::string_view("{2}"), second}}) {
+        if (const std::size_t at = filled.find(mark); at != std::string::npos) {
+            filled.replace(at, mark.size(), value);
+        }
+    }
+    return filled;
+}
+
+// An answer that was not found: the failure the chain page shows, or the cancelled search.
+template <class Answer>
+std::optional<std::string> Unanswered(const DesignResult<Answer>& result) {
+    switch (result.finish) {
+        case Finish::kFailed:
+            return result.failure.text;
+        case Finish::kCancelled:
+            return std::string(kCancelledText);
+        case Finish::kAnswered:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SheetLine LongestSegmentLine(int row, const DesignResult<LongestSegmentAnswer>& result,
+                             const NumberSeparators& separators) {
+    SheetLine line{std::string(kLongestSegmentLabel) + std::to_string(row), {}};
+    if (const auto text = Unanswered(result)) {
+        line.value = *text;
+        return line;
+    }
+    const LongestSegmentAnswer& answer = result.answer;
+    switch (answer.kind) {
+        case LengthAnswer::kNone:
+            line.value = kNoLengthText;
+            break;
+        case LengthAnswer::kAny:
+            line.value = kAnyLengthText;
+            break;
+        case LengthAnswer::kLength:
+            line.value = CentimetresText(answer.centimetres, separators) + std::string(kMetres) +
+                         Filled(kNotBeyondText,
+                                CentimetresText(answer.centimetres + 1, separators) + std::string(kMetres));
+            break;
+    }
+    return line;
+}
+
+SheetLine HighestResistanceLine(const DesignResult<HighestResistanceAnswer>& result) {
+    SheetLine line{std::string(kHighestResistanceLabel), {}};
+    if (const auto text = Unanswered(result)) {
+        line.value = *text;
+        return line;
+    }
+    const HighestResistanceAnswer& answer = result.answer;
+    switch (answer.kind) {
+        case ResistanceAnswer::kNone:
+            line.value = kNoResistanceText;
+            break;
+        case ResistanceAnswer::kAny:
+            line.value = kAnyResistanceText;
+            break;
+        case ResistanceAnswer::kResistance:
+            line.value = std::to_string(answer.ohmsPerKilometre) + std::string(kOhmsPerKilometre) +
+                         Filled(kNotBeyondText,
+                                std::to_string(answer.ohmsPerKilometre + 1) + std::string(kOhmsPerKilometre));
+            break;
+    }
+    return line;
+}
+
+SheetLine MostSensorsLine(const ChainRow& sensor, const DesignResult<MostSensorsAnswer>& result) {
+    SheetLine line{Filled(kMostSensorsLabel, sensor.kind, sensor.length), {}};
+    if (const auto text = Unanswered(result)) {
+        line.value = *text;
+        return line;
+    }
+    const MostSensorsAnswer& answer = result.answer;
+    if (answer.kind == CountAnswer::kNone) {
+        line.value = kNoSensorText;
+    } else {
+        line.value = std::to_string(answer.count);
+        if (answer.firstFailing) {
+            line.value += Filled(kNextSensorRefusedText, std::to_string(*answer.firstFailing));
+        }
+    }
+    return line;
 }
 
 int LowestVoltageRow(const ChainDetails& details) {

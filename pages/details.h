@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "pages/design_answers.h"
 #include "pages/outcome.h"
 #include "platform/number_text.h"
 
@@ -41,6 +42,13 @@ DetailsSheet StarSheet(const StarDetails& details, OutcomeKind outcome, const Nu
 
 // The chain's table and figures.
 DetailsSheet ChainSheet(const ChainDetails& details, const NumberSeparators& separators);
+
+// The design answers for a chain, as the details show them: each found answer with the first step that fails,
+// the ends ("none", "any"), the failure the chain page would show, or that the search was cancelled.
+SheetLine LongestSegmentLine(int row, const DesignResult<LongestSegmentAnswer>& result,
+                             const NumberSeparators& separators);
+SheetLine HighestResistanceLine(const DesignResult<HighestResistanceAnswer>& result);
+SheetLine MostSensorsLine(const ChainRow& sensor, const DesignResult<MostSensorsAnswer>& result);
 
 // The row whose sensor has the lowest voltage, from 1; of equal ones the farthest from the unit. The node
 // voltages never rise outwards (every segment adds its loss on the way in), so it is the farthest sensor,

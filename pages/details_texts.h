@@ -34,6 +34,20 @@ inline constexpr std::string_view kUnitCurrentLabel = "Ток от блока п
 inline constexpr std::string_view kCurrentMarginLabel = "Запас до 2 А";
 inline constexpr std::string_view kPassesLabel = "Проходов расчёта";
 
+// The design answers for the chain on the page.
+inline constexpr std::string_view kLongestSegmentLabel = "Наибольшая длина участка L";
+inline constexpr std::string_view kHighestResistanceLabel = "Наибольшее сопротивление кабеля";
+inline constexpr std::string_view kMostSensorsLabel = "Наибольшее число датчиков {1} через {2} м";
+inline constexpr std::string_view kNotBeyondText = "; при {1} уже нельзя";
+inline constexpr std::string_view kNextSensorRefusedText = "; {1}-й уже нельзя";
+inline constexpr std::string_view kNoLengthText = "нет: нельзя даже при 0 м";
+inline constexpr std::string_view kAnyLengthText = "любая, до 100 км";
+inline constexpr std::string_view kNoResistanceText = "нет: нельзя даже при 0 Ом/км";
+inline constexpr std::string_view kAnyResistanceText = "любое, до 1 000 000 Ом/км";
+inline constexpr std::string_view kNoSensorText = "нет: нельзя даже один";
+inline constexpr std::string_view kCancelledText = "не найдено: поиск прерван";
+inline constexpr std::string_view kWorkingText = "ищется…";
+
 // Units after a figure.
 inline constexpr std::string_view kVolts = " В";
 inline constexpr std::string_view kAmperes = " А";

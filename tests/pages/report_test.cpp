@@ -54,6 +54,40 @@ TEST(StarSheet, ShowsTheStepsAndTheLengthOnlyWhenOneWasFound) {
     EXPECT_EQ(StarSheet(details, OutcomeKind::kRefusal, kCommaBlank).lines.size(), 4u);
 }
 
+// Each design answer reads as the details show it, whichever way the search ended.
+TEST(DesignAnswerLines, ReadTheAnswerItsEndsTheFailureOrTheCancelledSearch) {
+    using Length = DesignResult<LongestSegmentAnswer>;
+    const auto length = [](LengthAnswer kind, int centimetres) {
+        return Length{Finish::kAnswered, {kind, centimetres, centimetres + 1, 0.0f, 0.0f}, {}};
+    };
+    EXPECT_EQ(LongestSegmentLine(3, length(LengthAnswer::kLength, 123456), kCommaBlank),
+              (SheetLine{"Наибольшая длина участка L3", "1234,56 м; при 1234,57 м уже нельзя"}));
+    EXPECT_EQ(LongestSegmentLine(1, length(LengthAnswer::kNone, 0), kCommaBlank).value,
+              "нет: нельзя даже при 0 м");
+    EXPECT_EQ(LongestSegmentLine(1, length(LengthAnswer::kAny, 0), kCommaBlank).value, "любая, до 100 км");
+    const Length failed{
+        Finish::kFailed, {}, {OutcomeKind::kError, "Floating point overflow", {Reason::kArithmetic}}};
+    EXPECT_EQ(LongestSegmentLine(1, failed, kCommaBlank).value, "Floating point overflow");
+    EXPECT_EQ(LongestSegmentLine(1, Length{Finish::kCancelled, {}, {}}, kCommaBlank).value,
+              "не найдено: поиск прерван");
+
+    const DesignResult<HighestResistanceAnswer> resistance{
+        Finish::kAnswered, {ResistanceAnswer::kResistance, 1065, 1066, 0.0f}, {}};
+    EXPECT_EQ(HighestResistanceLine(resistance),
+              (SheetLine{"Наибольшее сопротивление кабеля", "1065 Ом/км; при 1066 Ом/км уже нельзя"}));
+
+    const ChainRow sensor{"100", "ЛИВ"};
+    const DesignResult<MostSensorsAnswer> seven{Finish::kAnswered, {CountAnswer::kCount, 7, 8, 0.0f}, {}};
+    EXPECT_EQ(MostSensorsLine(sensor, seven),
+              (SheetLine{"Наибольшее число датчиков ЛИВ через 100 м", "7; 8-й уже нельзя"}));
+    const DesignResult<MostSensorsAnswer> hundred{
+        Finish::kAnswered, {CountAnswer::kCount, 100, std::nullopt, 0.0f}, {}};
+    EXPECT_EQ(MostSensorsLine(sensor, hundred).value, "100");
+    EXPECT_EQ(
+        MostSensorsLine(sensor, {Finish::kAnswered, {CountAnswer::kNone, 0, std::nullopt, 0.0f}, {}}).value,
+        "нет: нельзя даже один");
+}
+
 // Whatever the user typed into the fields and the rows shows as text: nothing of it becomes markup, and the
 // document fetches nothing from outside itself and runs nothing.
 TEST(ReportHtml, ShowsTypedMarkupAsTextAndStandsAlone) {

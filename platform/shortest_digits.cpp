@@ -77,6 +77,43 @@ int Compare(const Decimal& a, const Decimal& b) {
     return 0;
 }
 
+// One unit more in the last digit, carrying: 1.99 up is 2.00, 9.99 up is 10.0 at one exponent more.
+void StepUp(Decimal& decimal) {
+    std::string& d = decimal.digits;
+    std::size_t i = d.size();
+    while (i > 0 && d[i - 1] == '9') {
+        d[--i] = '0';
+    }
+    if (i == 0) {
+        d.insert(d.begin(), '1');
+        d.pop_back();
+        ++decimal.exponent;
+    } else {
+        ++d[i - 1];
+    }
+}
+
+// One unit less in the last digit, borrowing: 2.00 down is 1.99, 1.00 down is 9.99 at one exponent less.
+void StepDown(Decimal& decimal) {
+    std::string& d = decimal.digits;
+    std::size_t i = d.size();
+    while (i > 0 && d[i - 1] == '0') {
+        d[--i] = '9';
+    }
+    --d[i - 1];
+    if (d.front() == '0') {
+        d.erase(d.begin());
+        d.push_back('9');
+        --decimal.exponent;
+    }
+}
+
+void TrimZeros(Decimal& decimal) {
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
+        decimal.digits.pop_back();
+    }
+}
+
 // The decimal rounded to `precision` significant digits, to nearest with ties to even, as printf rounds.
 Decimal Rounded(const Decimal& exact, std::size_t precision) {
     if (exact.digits.size() <= precision) {
@@ -87,21 +124,9 @@ Decimal Rounded(const Decimal& exact, std::size_t precision) {
     const bool restZero = exact.digits.find_first_not_of('0', precision + 1) == std::string::npos;
     const bool odd = (rounded.digits.back() - '0') % 2 == 1;
     if (next > '5' || (next == '5' && (!restZero || odd))) {
-        std::string& d = rounded.digits;
-        int i = static_cast<int>(d.size()) - 1;
-        for (; i >= 0 && d[static_cast<std::size_t>(i)] == '9'; --i) {
-            d[static_cast<std::size_t>(i)] = '0';
-        }
-        if (i < 0) {
-            d.insert(d.begin(), '1');
-            ++rounded.exponent;
-        } else {
-            ++d[static_cast<std::size_t>(i)];
-        }
+        StepUp(rounded);
     }
-    while (rounded.digits.size() > 1 && rounded.digits.back() == '0') {
-        rounded.digits.pop_back();
-    }
+    TrimZeros(rounded);
     return rounded;
 }
 
@@ -139,32 +164,12 @@ bool ReadsBack(const Decimal& decimal, const Interval& interval) {
 // The decimal one unit in its last digit above or below, of as many digits.
 Decimal Neighbour(Decimal decimal, std::size_t precision, bool up) {
     decimal.digits.resize(precision, '0');
-    std::string& d = decimal.digits;
-    int i = static_cast<int>(d.size()) - 1;
     if (up) {
-        for (; i >= 0 && d[static_cast<std::size_t>(i)] == '9'; --i) {
-            d[static_cast<std::size_t>(i)] = '0';
-        }
-        if (i < 0) {
-            d.insert(d.begin(), '1');
-            ++decimal.exponent;
-        } else {
-            ++d[static_cast<std::size_t>(i)];
-        }
+        StepUp(decimal);
     } else {
-        for (; i >= 0 && d[static_cast<std::size_t>(i)] == '0'; --i) {
-            d[static_cast<std::size_t>(i)] = '9';
-        }
-        --d[static_cast<std::size_t>(i)];
-        if (d.front() == '0') {  // 100 down to 099 is 99.9 at one exponent less
-            d.erase(d.begin());
-            d.push_back('9');
-            --decimal.exponent;
-        }
+        StepDown(decimal);
     }
-    while (d.size() > 1 && d.back() == '0') {
-        d.pop_back();
-    }
+    TrimZeros(decimal);
     return decimal;
 }
 

@@ -35,8 +35,8 @@ QAction* TForm1::NewCommand(std::string_view caption, Qt::Key key, void (TForm1:
 }
 
 void TForm1::SetUpDetailsCommands() {
-    const QList<QAction*> commands{
-        NewCommand(pages::kDetailsCommandCaption, Qt::Key_D, &TForm1::ShowDetails)};
+    const QList<QAction*> commands{NewCommand(pages::kDetailsCommandCaption, Qt::Key_D, &TForm1::ShowDetails),
+                                   NewCommand(pages::kReportCommandCaption, Qt::Key_P, &TForm1::MakeReport)};
     resultMenu_ = new QMenu(this);
     resultMenu_->addActions(commands);
     rowsMenu_->addSeparator();

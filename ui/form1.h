@@ -100,9 +100,10 @@ public:
     void PasteRows();
     QMenu* RowsMenu() const { return rowsMenu_; }
 
-    // The last calculation of the page in front in a window of details (the result lines' and the grid's
-    // context menus, and Ctrl+D on either page).
+    // The last calculation of the page in front, in a window of details and as a report to hand in (the
+    // result lines' and the grid's context menus, and Ctrl+D and Ctrl+P on either page).
     void ShowDetails();
+    void MakeReport();
     DetailsWindow* Details() const { return details_; }
     QMenu* ResultMenu() const { return resultMenu_; }
 
@@ -134,6 +135,9 @@ private:
     void Remember(ChainCalculation calculation);
     void FollowInDetails();
     void AskAnswers();
+    std::optional<std::string> ReportOfPageInFront(const pages::ReportFields& fields) const;
+    void SaveReportPdf(const QString& html);
+    void PrintReport(const QString& html);
 
     // The count selectors in catalogue order.
     std::array<qt::TComboBox*, pages::kCountSelectors> CountSelectors() const;

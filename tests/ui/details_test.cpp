@@ -168,8 +168,8 @@ TEST_F(DetailsTest, TheStarsFiguresFollowEachCalculationAndThePageInFront) {
     EXPECT_EQ(Lines(), kStarLength);
 }
 
-// Both result lines and the grid offer the details, with their chord.
-TEST_F(DetailsTest, TheResultLinesAndTheGridOfferTheDetails) {
+// Both result lines and the grid offer the details and the report, with their chords.
+TEST_F(DetailsTest, TheResultLinesAndTheGridOfferTheDetailsAndTheReport) {
     ListChain();
     CalculateChain(QStringLiteral("10"));
     QLabel* resultLine = form->Label12;
@@ -182,7 +182,7 @@ TEST_F(DetailsTest, TheResultLinesAndTheGridOfferTheDetails) {
     for (const QAction* action : menu->actions()) {
         captions << action->text() + QLatin1Char(' ') + action->shortcut().toString();
     }
-    EXPECT_EQ(captions, (QStringList{"Подробности расчёта… Ctrl+D"}));
+    EXPECT_EQ(captions, (QStringList{"Подробности расчёта… Ctrl+D", "Отчёт… Ctrl+P"}));
     menu->actions().at(0)->trigger();
     menu->close();
     ASSERT_NE(form->Details(), nullptr);
@@ -190,7 +190,7 @@ TEST_F(DetailsTest, TheResultLinesAndTheGridOfferTheDetails) {
     EXPECT_EQ(Title(), QStringLiteral("Цепочка: датчики один за другим"));
 
     const QList<QAction*> rowsCommands = form->RowsMenu()->actions();
-    ASSERT_EQ(rowsCommands.size(), 6);
+    ASSERT_EQ(rowsCommands.size(), 7);
     EXPECT_TRUE(rowsCommands.at(4)->isSeparator());
     EXPECT_EQ(rowsCommands.mid(5), menu->actions());
 }

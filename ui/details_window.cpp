@@ -51,7 +51,7 @@ DetailsWindow::DetailsWindow(const qt::ErrorDisplay& showError, QWidget* owner) 
     answers_ = new AnswersPanel(showError, this);
     layout->addWidget(answers_);
     layout->addStretch(0);
-    resize(760, 560);
+    resize(860, 560);
 }
 
 void DetailsWindow::ShowNothingYet() {
@@ -97,6 +97,7 @@ void DetailsWindow::ShowTable(const pages::DetailsSheet& sheet) {
         }
     }
     table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
 }
 
 void DetailsWindow::ShowLines(const std::vector<pages::SheetLine>& lines) {

@@ -62,12 +62,21 @@ void AnswerRow::Search(const std::string& label, std::string key, AnswerWork wor
     ShowLine({label, std::string(pages::kWorkingText)});
     progress_->setValue(0);
     Searching(true);
-    const int generation = ++generation_;
-    job_ = std::make_unique<AnswerJob>(
-        std::move(work),
-        AnswerReports{this, [this, generation](int percent) { Progressed(generation, percent); },
-                      [this, generation](const WorkedAnswer& answer) { Done(generation, answer); },
-                      [this, generation](const std::exception_ptr& error) { Failed(generation, error); }});
+    job_ = std::make_unique<AnswerJob>(std::move(work), ReportsOf(++generation_));
+}
+
+// The reports of search `generation`, each entered through the guard like any handler.
+AnswerReports AnswerRow::ReportsOf(int generation) {
+    return {this,
+            [this, generation](int percent) {
+                qt::Guarded(showError_, [&] { Progressed(generation, percent); });
+            },
+            [this, generation](const WorkedAnswer& answer) {
+                qt::Guarded(showError_, [&] { Done(generation, answer); });
+            },
+            [this, generation](const std::exception_ptr& error) {
+                qt::Guarded(showError_, [&] { Failed(generation, error); });
+            }};
 }
 
 void AnswerRow::Cancel() {
@@ -111,7 +120,8 @@ void AnswerRow::Done(int generation, const WorkedAnswer& answer) {
     Searching(false);
 }
 
-// A search that raised is a fault below the window: the line says what, and the error display shows it.
+// A search that raised is a fault below the window: the line says what, and the error is raised again for
+// the error display to show.
 void AnswerRow::Failed(int generation, const std::exception_ptr& error) {
     JoinEnded();
     if (generation != generation_ || state_ != State::kSearching) {
@@ -120,14 +130,12 @@ void AnswerRow::Failed(int generation, const std::exception_ptr& error) {
     job_.reset();
     state_ = State::kStopped;
     Searching(false);
-    qt::Guarded(showError_, [&] {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& raised) {
-            ShowLine({line_.label, qt::ToStdString(qt::ErrorText(raised))});
-            throw;
-        }
-    });
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& raised) {
+        ShowLine({line_.label, qt::ToStdString(qt::ErrorText(raised))});
+        throw;
+    }
 }
 
 // The search under way, if any, is told to stop and set aside until its thread has ended.

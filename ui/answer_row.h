@@ -41,6 +41,7 @@ public:
 private:
     enum class State { kShown, kSearching, kFinished, kStopped };
 
+    AnswerReports ReportsOf(int generation);
     void ShowLine(const pages::SheetLine& line);
     void Searching(bool searching);
     void Progressed(int generation, int percent);

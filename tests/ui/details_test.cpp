@@ -13,11 +13,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stop_token>
 
+#include "core/errors.h"
 #include "tests/support/gui_test.h"
 #include "ui/answers_panel.h"
 #include "ui/details_window.h"
@@ -292,6 +295,34 @@ TEST_F(DetailsTest, ACancelledSearchSaysSoWhileTheOthersGoOn) {
     OpenDetails();
     QTRY_COMPARE(Value(QStringLiteral("highestResistance")),
                  QStringLiteral("29 Ом/км; при 30 Ом/км уже нельзя"));
+}
+
+// A search that raises, which would be a fault below the window, is not taken for an answer: its line says
+// what went wrong, and the error display shows it.
+TEST_F(DetailsTest, ASearchThatRaisesIsShownAsTheErrorItIs) {
+    ListChain();
+    form->TabSheet->setCurrentWidget(form->TabSheet2);
+    OpenDetails();
+    std::atomic<bool> raised = false;
+    form->Details()->Answers()->SetBeforeSearch([&raised](std::stop_token) {
+        if (!raised.exchange(true)) {
+            throw Exception("search broke");
+        }
+    });
+    const QStringList names{"longestSegment", "highestResistance", "mostSensors"};
+    const auto allEnded = [&] {
+        return std::none_of(names.begin(), names.end(),
+                            [&](const QString& name) { return Value(name) == kWorking; });
+    };
+    const test::SeenBox seen = test::RunAndReadBox([&] {
+        CalculateChain(QStringLiteral("10"));
+        EXPECT_TRUE(QTest::qWaitFor(allEnded));
+    });
+    EXPECT_EQ(seen.text, QStringLiteral("search broke."));
+    EXPECT_EQ(
+        std::count_if(names.begin(), names.end(),
+                      [&](const QString& name) { return Value(name) == QStringLiteral("search broke."); }),
+        1);
 }
 
 // The searches of an older calculation are cancelled: only the newer one's answers are shown.

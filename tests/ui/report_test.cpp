@@ -17,6 +17,7 @@
 
 #include "tests/support/gui_test.h"
 #include "ui/details_window.h"
+#include "ui/file_choice.h"
 #include "ui/form1.h"
 #include "ui/report_dialog.h"
 
@@ -35,6 +36,8 @@ protected:
         form = std::make_unique<TForm1>(test::Services(QStringLiteral("ui_tests")));
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(folder.isValid());
+        // The file dialog starts in the test's own folder, not in whatever folder the tests run from.
+        RememberFolderOf(folder.filePath(QStringLiteral("report.pdf")));
     }
 
     // Ctrl+P on the page in front; the report's box is given the fields and answered with `button`, the file

@@ -11,7 +11,9 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
+
+#include "pages/details_texts.h"
+#include "platform/qt/text_qt.h"
 
 namespace zelta::ui {
 
@@ -21,8 +23,8 @@ namespace {
 const QMarginsF kMargins(15, 18, 15, 18);  // mm
 
 // Rich text lays out in pixels of 96 to the inch and draws images unscaled: a diagram is drawn at this many
-// pixels to each of them, so that it prints sharp.
-constexpr int kPictureScale = 4;
+// pixels to each of them, so that it prints sharp (288 to the inch); a chain of a hundred sensors holds five.
+constexpr int kPictureScale = 3;
 constexpr qreal kCellPadding = 4;  // px
 
 // The rules' document with its embedded pictures: rich text loads an image by its address, and the report's
@@ -95,7 +97,7 @@ bool WriteReportPdf(const QString& html, QIODevice* device) {
     QPdfWriter writer(device);
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins, QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("ZELTA-7"));
+    writer.setTitle(qt::ToQString(pages::kReportTitle));
     writer.setCreator(QStringLiteral("zelta7-power"));
     Print(html, &writer);
     return device->isOpen() && device->pos() > 0;

@@ -87,9 +87,26 @@ std::optional<std::string> Unanswered(const DesignResult<Answer>& result) {
 
 }  // namespace
 
+bool HasFigures(OutcomeKind outcome) {
+    return outcome == OutcomeKind::kResult || outcome == OutcomeKind::kRefusal;
+}
+
+std::string LongestSegmentLabel(int row) {
+    return std::string(kLongestSegmentLabel) + std::to_string(row);
+}
+
+std::string MostSensorsLabel(const ChainRow& sensor) {
+    return sensor.length.empty() ? Filled(kMostSensorsOfKindLabel, sensor.kind)
+                                 : Filled(kMostSensorsLabel, sensor.kind, sensor.length);
+}
+
+std::string RowNotInChainText(int row) {
+    return Filled(kRowNotInChainText, std::to_string(row));
+}
+
 SheetLine LongestSegmentLine(int row, const DesignResult<LongestSegmentAnswer>& result,
                              const NumberSeparators& separators) {
-    SheetLine line{std::string(kLongestSegmentLabel) + std::to_string(row), {}};
+    SheetLine line{LongestSegmentLabel(row), {}};
     if (const auto text = Unanswered(result)) {
         line.value = *text;
         return line;
@@ -135,7 +152,7 @@ SheetLine HighestResistanceLine(const DesignResult<HighestResistanceAnswer>& res
 }
 
 SheetLine MostSensorsLine(const ChainRow& sensor, const DesignResult<MostSensorsAnswer>& result) {
-    SheetLine line{Filled(kMostSensorsLabel, sensor.kind, sensor.length), {}};
+    SheetLine line{MostSensorsLabel(sensor), {}};
     if (const auto text = Unanswered(result)) {
         line.value = *text;
         return line;

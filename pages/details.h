@@ -43,12 +43,23 @@ DetailsSheet StarSheet(const StarDetails& details, OutcomeKind outcome, const Nu
 // The chain's table and figures.
 DetailsSheet ChainSheet(const ChainDetails& details, const NumberSeparators& separators);
 
+// A calculation that came to a verdict stored its figures; one that an error ended did not, and the page's
+// result line still shows the verdict before it.
+bool HasFigures(OutcomeKind outcome);
+
 // The design answers for a chain, as the details show them: each found answer with the first step that fails,
 // the ends ("none", "any"), the failure the chain page would show, or that the search was cancelled.
 SheetLine LongestSegmentLine(int row, const DesignResult<LongestSegmentAnswer>& result,
                              const NumberSeparators& separators);
 SheetLine HighestResistanceLine(const DesignResult<HighestResistanceAnswer>& result);
 SheetLine MostSensorsLine(const ChainRow& sensor, const DesignResult<MostSensorsAnswer>& result);
+
+// The answers' labels, for a line shown while its answer is worked out (kWorkingText) or instead of it: the
+// longest segment of a row the calculated chain does not have (RowNotInChainText), the most sensors when no
+// spacing is typed (kNoSpacingText; the label then names the kind alone).
+std::string LongestSegmentLabel(int row);
+std::string MostSensorsLabel(const ChainRow& sensor);
+std::string RowNotInChainText(int row);
 
 // The row whose sensor has the lowest voltage, from 1; of equal ones the farthest from the unit. The node
 // voltages never rise outwards (every segment adds its loss on the way in), so it is the farthest sensor,

@@ -47,6 +47,20 @@ inline constexpr std::string_view kAnyResistanceText = "любое, до 1 000 0
 inline constexpr std::string_view kNoSensorText = "нет: нельзя даже один";
 inline constexpr std::string_view kCancelledText = "не найдено: поиск прерван";
 inline constexpr std::string_view kWorkingText = "ищется…";
+inline constexpr std::string_view kMostSensorsOfKindLabel = "Наибольшее число датчиков {1}";
+inline constexpr std::string_view kRowNotInChainText = "не ищется: в рассчитанной цепочке нет строки {1}";
+inline constexpr std::string_view kNoSpacingText = "не ищется: в поле длины ничего не введено";
+
+// The window's commands for the details and the report, in the result lines' and the chain grid's context
+// menus, and the report's box: the fields, then saved as PDF or printed.
+inline constexpr std::string_view kDetailsCommandCaption = "Подробности расчёта…";
+inline constexpr std::string_view kReportCommandCaption = "Отчёт…";
+inline constexpr std::string_view kReportDialogCaption = "Отчёт";
+inline constexpr std::string_view kSavePdfCaption = "Сохранить PDF…";
+inline constexpr std::string_view kPrintCaption = "Печать…";
+inline constexpr std::string_view kSaveReportCaption = "Сохранить отчёт";
+inline constexpr std::string_view kPdfFilesFilter = "Документы PDF (*.pdf)";
+inline constexpr std::string_view kPdfFileExtension = "pdf";
 
 // Units after a figure.
 inline constexpr std::string_view kVolts = " В";

@@ -29,7 +29,15 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    ShowOutcome(Label12, chain_.Calculate(qt::ToStdString(Edit4->Text()), separators_));
+    ChainCalculation calculation;
+    calculation.separators = separators_;
+    calculation.at = CalculatedNow();
+    pages::ChainReport& report = calculation.report;
+    report.rows = chain_.Rows();
+    report.resistance = qt::ToStdString(Edit4->Text());
+    report.outcome = chain_.Calculate(report.resistance, separators_, &report.details);
+    ShowOutcome(Label12, report.outcome);
+    Remember(std::move(calculation));
 }
 
 void TForm1::ShowChainChange(const pages::ChainChange& change) {

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QSettings>
 #include <QShortcut>
 
 #include "pages/rows_file.h"
@@ -19,43 +18,20 @@
 #include "platform/qt/error_display.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/text_qt.h"
+#include "ui/file_choice.h"
 #include "ui/form1.h"
 
 namespace zelta::ui {
 
 namespace {
 
-// The folder the last file was opened from or saved to, kept between runs.
-constexpr auto kSettingsName = "zelta7-power";
-constexpr auto kFolderKey = "rows/folder";
-
-QString LastFolder() {
-    return QSettings(QString::fromLatin1(kSettingsName), QString::fromLatin1(kSettingsName))
-        .value(QString::fromLatin1(kFolderKey))
-        .toString();
-}
-
-void RememberFolderOf(const QString& file) {
-    QSettings(QString::fromLatin1(kSettingsName), QString::fromLatin1(kSettingsName))
-        .setValue(QString::fromLatin1(kFolderKey), QFileInfo(file).absolutePath());
-}
-
 QString Filters() {
     return qt::ToQString(pages::kCsvFilesFilter) + QStringLiteral(";;") +
            qt::ToQString(pages::kAllFilesFilter);
 }
 
-// Qt's own file dialog, so that it looks and behaves the same on every desktop; empty when cancelled.
-QString ChooseFile(QWidget* parent, std::string_view caption, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, qt::ToQString(caption), LastFolder(), Filters());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(qt::ToQString(pages::kRowsFileExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().first();
+QString ChooseRowsFile(QWidget* parent, std::string_view caption, QFileDialog::AcceptMode mode) {
+    return ChooseFile(parent, caption, mode, Filters(), pages::kRowsFileExtension);
 }
 
 std::string NameOf(const QString& file) {
@@ -126,7 +102,7 @@ void TForm1::RunRowCommand(pages::RowCommand command) {
 }
 
 void TForm1::OpenRows() {
-    const QString file = ChooseFile(this, pages::kOpenRowsCaption, QFileDialog::AcceptOpen);
+    const QString file = ChooseRowsFile(this, pages::kOpenRowsCaption, QFileDialog::AcceptOpen);
     if (!file.isEmpty()) {
         OpenRowsFile(file);
     }
@@ -156,7 +132,7 @@ void TForm1::SaveRowsAs() {
         qt::ShowInputError(qt::ToQString(pages::kInputErrorText));  // nothing to save
         return;
     }
-    const QString path = ChooseFile(this, pages::kSaveRowsCaption, QFileDialog::AcceptSave);
+    const QString path = ChooseRowsFile(this, pages::kSaveRowsCaption, QFileDialog::AcceptSave);
     if (path.isEmpty()) {
         return;
     }

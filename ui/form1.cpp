@@ -82,6 +82,7 @@ TForm1::TForm1(qt::WindowServices services, QWidget* parent)
     SetUpKeyboardAccess();
     ConnectHandlers();
     SetUpRowCommands();
+    SetUpDetailsCommands();
     controls_.clear();
     show();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/number_text.h"
 #include "platform/qt/widgets.h"
 #include "platform/qt/window_services.h"
+#include "ui/page_calculations.h"
 
 namespace zelta::ui {
 
@@ -25,6 +27,8 @@ namespace zelta::ui {
 // before the window is built, so that its error boxes speak in the window's face, and no edit field lays out
 // its first, empty line in a desktop face the window never shows.
 QFont BaseFont();
+
+class DetailsWindow;
 
 class TForm1 : public QWidget {
 public:
@@ -96,8 +100,16 @@ public:
     void PasteRows();
     QMenu* RowsMenu() const { return rowsMenu_; }
 
+    // The last calculation of the page in front, in a window of details and as a report to hand in (the
+    // result lines' and the grid's context menus, and Ctrl+D and Ctrl+P on either page).
+    void ShowDetails();
+    void MakeReport();
+    DetailsWindow* Details() const { return details_; }
+    QMenu* ResultMenu() const { return resultMenu_; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -116,6 +128,16 @@ private:
     void SetUpRowCommands();
     void RunRowCommand(pages::RowCommand command);
     void ShowChainBatch(const pages::ChainBatch& batch);
+    void SetUpDetailsCommands();
+    QAction* NewCommand(std::string_view caption, Qt::Key key, void (TForm1::*run)());
+    bool ChainInFront() const;
+    void Remember(StarCalculation calculation);
+    void Remember(ChainCalculation calculation);
+    void FollowInDetails();
+    void AskAnswers();
+    std::optional<std::string> ReportOfPageInFront(const pages::ReportFields& fields) const;
+    void SaveReportPdf(const QString& html);
+    void PrintReport(const QString& html);
 
     // The count selectors in catalogue order.
     std::array<qt::TComboBox*, pages::kCountSelectors> CountSelectors() const;
@@ -132,6 +154,11 @@ private:
     std::map<std::string_view, QWidget*> controls_;  // by design name, while the window is being built
     QMenu* rowsMenu_ = nullptr;
     std::vector<QShortcut*> rowShortcuts_;
+    std::optional<StarCalculation> starCalculation_;
+    std::optional<ChainCalculation> chainCalculation_;
+    int chainCalculations_ = 0;
+    DetailsWindow* details_ = nullptr;  // made when first asked for
+    QMenu* resultMenu_ = nullptr;
 };
 
 }  // namespace zelta::ui

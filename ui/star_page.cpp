@@ -27,9 +27,16 @@ void TForm1::Edit1KeyPress(QChar& key) {
 }
 
 void TForm1::Button1Click() {
-    const auto counts = CountTexts();
-    ShowOutcome(Label7, pages::CalculateStarPage(pages::CountTextsOf(counts), qt::ToStdString(Edit1->Text()),
-                                                 separators_));
+    StarCalculation calculation;
+    calculation.separators = separators_;
+    calculation.at = CalculatedNow();
+    pages::StarReport& report = calculation.report;
+    report.counts = CountTexts();
+    report.resistance = qt::ToStdString(Edit1->Text());
+    report.outcome = pages::CalculateStarPage(pages::CountTextsOf(report.counts), report.resistance,
+                                              separators_, &report.details);
+    ShowOutcome(Label7, report.outcome);
+    Remember(std::move(calculation));
 }
 
 std::array<qt::TComboBox*, pages::kCountSelectors> TForm1::CountSelectors() const {

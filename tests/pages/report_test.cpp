@@ -88,6 +88,23 @@ TEST(DesignAnswerLines, ReadTheAnswerItsEndsTheFailureOrTheCancelledSearch) {
         "нет: нельзя даже один");
 }
 
+// A line shown before its answer is found, or instead of one the details do not ask for, carries the label
+// the answer will have; with no spacing typed the label names the kind alone.
+TEST(DesignAnswerLines, LabelTheAnswersNotYetFoundOrNotAsked) {
+    EXPECT_EQ(LongestSegmentLabel(4), "Наибольшая длина участка L4");
+    EXPECT_EQ(MostSensorsLabel({"100", "ЛИВ"}), "Наибольшее число датчиков ЛИВ через 100 м");
+    EXPECT_EQ(MostSensorsLabel({"", "ЛИЗ"}), "Наибольшее число датчиков ЛИЗ");
+    EXPECT_EQ(RowNotInChainText(5), "не ищется: в рассчитанной цепочке нет строки 5");
+}
+
+// Only a verdict stored figures: an error ended the calculation before they were complete.
+TEST(HasFigures, OnlyAResultOrARefusal) {
+    EXPECT_TRUE(HasFigures(OutcomeKind::kResult));
+    EXPECT_TRUE(HasFigures(OutcomeKind::kRefusal));
+    EXPECT_FALSE(HasFigures(OutcomeKind::kInputError));
+    EXPECT_FALSE(HasFigures(OutcomeKind::kError));
+}
+
 // Whatever the user typed into the fields and the rows shows as text: nothing of it becomes markup, and the
 // document fetches nothing from outside itself and runs nothing.
 TEST(ReportHtml, ShowsTypedMarkupAsTextAndStandsAlone) {

@@ -95,7 +95,7 @@ TEST_F(RowsTest, TheGridsContextMenuOffersTheFourCommandsWithTheirShortcuts) {
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     QStringList captions;
     QStringList keys;
-    for (const QAction* action : menu->actions()) {
+    for (const QAction* action : menu->actions().mid(0, 4)) {  // the details' commands follow them
         captions << action->text();
         keys << action->shortcut().toString();
     }

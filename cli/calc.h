@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/language.h"
+#include "cli/progress.h"
 #include "platform/number_text.h"
 
 namespace zelta::cli {
@@ -19,9 +20,10 @@ inline constexpr int kExitError = 2;     // a usage error, an input error or an 
 // Runs one command line: arguments without the program's name, in UTF-8; separators as the user's numeric
 // locale gives them (SeparatorsFrom); the language of the user's messages (LanguageOfSettings, or the
 // system's own choice); input is standard input, read for "--file -". The answer goes to out; on an error
-// the message goes to err and nothing goes to out, but for the JSON error object with --json. Returns the
-// exit status. Reads no global state.
+// the message goes to err and nothing goes to out, but for the JSON error object with --json. Work that takes
+// a while shows its progress on err as `progress` says, the line cleared before the answer or the message.
+// Returns the exit status. Reads no global state but the clock the progress is timed by.
 int Run(const std::vector<std::string>& arguments, const NumberSeparators& separators, Language language,
-        std::istream& input, std::ostream& out, std::ostream& err);
+        std::istream& input, std::ostream& out, std::ostream& err, const ProgressShown& progress = {});
 
 }  // namespace zelta::cli

@@ -10,6 +10,7 @@
 
 #include "cli/language.h"
 #include "cli/options.h"
+#include "cli/progress.h"
 #include "pages/outcome.h"
 #include "platform/number_text.h"
 
@@ -21,6 +22,7 @@ struct Request {
     const NumberSeparators& separators;  // the locale's, or the decimal separator --decimal gives
     Language language;                   // of the messages and the labels of --details
     std::istream& input;                 // standard input, read for "--file -"
+    ProgressLine& progress;              // where long work reports how far it has come
 };
 
 // What a command answers: the text for standard output and the exit status (kExitAnswered or kExitRefused).

@@ -38,6 +38,8 @@ inline constexpr Text kNegativeResistance{
 inline constexpr Text kCannotWrite{"cannot write the answer to standard output",
                                    "не удалось записать ответ в стандартный вывод"};
 inline constexpr Text kInternalError{"internal error: {1}", "внутренняя ошибка: {1}"};
+// Long work on a terminal, the whole per cent done.
+inline constexpr Text kProgress{"working out the answer: {1}%", "идёт расчёт: {1} %"};
 
 // The star.
 inline constexpr Text kStarTakesNoRows{"star takes no rows: unexpected argument {1}",

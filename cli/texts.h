@@ -54,15 +54,17 @@ inline constexpr Text kNoSensorCounted{
     "no sensor counted: give {1} a count of 1 or more",
     "не указано ни одного датчика: задайте для {1} количество 1 или больше"};
 
-// The chain's rows.
+// The rows of a chain or a route.
 inline constexpr Text kNoRows{"no rows: give {1} LENGTH:KIND, or --file FILE",
                               "нет строк: укажите {1} ДЛИНА:ТИП или --file ФАЙЛ"};
 inline constexpr Text kNotARow{"{1}: expected LENGTH:KIND, such as 120:ЛИВ or 120:liv",
                                "{1}: ожидается ДЛИНА:ТИП, например 120:ЛИВ или 120:liv"};
 inline constexpr Text kRowsAndFile{"give rows or --file, not both: unexpected argument {1}",
                                    "укажите строки или --file, но не то и другое: лишний аргумент {1}"};
-inline constexpr Text kTooManyRows{"{1}: more than {2} rows; a chain has at most {2}",
-                                   "{1}: больше {2} строк; в цепочке их не больше {2}"};
+inline constexpr Text kTooManyRows{"{1}: more than {2} rows; {3}", "{1}: больше {2} строк; {3}"};
+inline constexpr Text kTooManyRowsInFile{"{1} rows; {2}", "строк вышло бы {1}, а {2}"};
+inline constexpr Text kChainHoldsRows{"a chain has at most {1}", "в цепочке их не больше {1}"};
+inline constexpr Text kRouteHoldsRows{"a route has at most {1}", "в трассе их не больше {1}"};
 inline constexpr Text kUnknownKind{"{1}: unknown sensor kind {2}; one of {3}",
                                    "{1}: неизвестный тип датчика {2}; возможны {3}"};
 inline constexpr Text kNoLength{"{1}: no length", "{1}: не указана длина"};

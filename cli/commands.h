@@ -2,7 +2,9 @@
 // zelta7-calc's commands: what each is given, what it answers, and the table Run finds them in. Each command
 // is a file of its own that defines its entry below; its options are entries of the options table.
 
+#include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +59,10 @@ std::string Listed(const std::vector<std::string>& names, std::string_view last)
 
 // The value of an option the command cannot do without; raises CommandError naming it when it is missing.
 std::string_view Required(const Request& request, OptionId id);
+
+// An option's value read as a count or a number of a row: decimal digits alone, read as an unsigned number
+// (no sign, no blanks); none for any other text and for a number too large for the type.
+std::optional<std::size_t> WholeNumber(std::string_view text);
 
 // Raises CommandError for an outcome that is no verdict: the text the window's error display shows for an
 // error of the conversion or the arithmetic, and the option for a negative resistance. Causes only the

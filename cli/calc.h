@@ -13,8 +13,8 @@
 namespace zelta::cli {
 
 // Exit statuses.
-inline constexpr int kExitAnswered = 0;  // a length was found, or the chain can be fed
-inline constexpr int kExitRefused = 1;   // the power is too high, or the chain cannot be fed
+inline constexpr int kExitAnswered = 0;  // a length was found, the chain can be fed, a design answer found
+inline constexpr int kExitRefused = 1;   // the power is too high, the chain cannot be fed, no design answer
 inline constexpr int kExitError = 2;     // a usage error, an input error or an error of the calculation
 
 // Runs one command line: arguments without the program's name, in UTF-8; separators as the user's numeric

@@ -10,7 +10,7 @@ namespace zelta::cli {
 
 namespace {
 
-constexpr const Command* kCommands[] = {&kStarCommand, &kChainCommand};
+constexpr const Command* kCommands[] = {&kStarCommand, &kChainCommand, &kLongestSegmentCommand};
 
 }  // namespace
 

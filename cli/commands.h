@@ -42,8 +42,9 @@ struct Command {
     Answer (*run)(const Request& request);
 };
 
-extern const Command kStarCommand;   // cli/star.cpp
-extern const Command kChainCommand;  // cli/chain.cpp
+extern const Command kStarCommand;            // cli/star.cpp
+extern const Command kChainCommand;           // cli/chain.cpp
+extern const Command kLongestSegmentCommand;  // cli/longest_segment.cpp
 
 // The commands in the order --help lists them.
 std::span<const Command* const> Commands();

@@ -70,6 +70,9 @@ inline constexpr Text kUnknownKind{"{1}: unknown sensor kind {2}; one of {3}",
 inline constexpr Text kNoLength{"{1}: no length", "{1}: не указана длина"};
 inline constexpr Text kNegativeLength{"{1}: the length {2} is negative; a segment is never shorter than 0 m",
                                       "{1}: длина {2} меньше нуля; участок не бывает короче 0 м"};
+inline constexpr Text kNotARowNumber{
+    "option {1}: {2} is not a row of the chain, a whole number from 1 to {3}",
+    "параметр {1}: {2} - не строка цепочки, целое число от 1 до {3}"};
 inline constexpr Text kFileIsFolder{"option --file: {1} is a folder, not a CSV file",
                                     "параметр --file: {1} - папка, а не файл CSV"};
 inline constexpr Text kCannotOpen{"option --file: cannot open {1}: {2}",
@@ -114,11 +117,26 @@ inline constexpr Text kChainAbout{
 inline constexpr Text kChainRow{
     "A row is LENGTH:KIND, the segment's length in metres and the sensor's kind: {1}.",
     "Строка - ДЛИНА:ТИП, длина участка в метрах и тип датчика: {1}."};
+inline constexpr Text kLongestSegmentAbout{
+    "the longest length of row K's segment in a chain ({1}), in whole centimetres, such that the chain "
+    "can be fed with that segment at every centimetre from 0 m up to it; one centimetre more and it "
+    "cannot. Row K's own length is not used: write any number, or ?.",
+    "наибольшая длина участка строки K в цепочке ({1}) в целых сантиметрах, при которой цепочку можно "
+    "питать с этим участком любой длины от 0 м до неё; на сантиметр длиннее - уже нельзя. Собственная "
+    "длина строки K не используется: укажите любое число или ?."};
+// A no-break space keeps "100 km" on one line of --help.
+inline constexpr Text kLongestSegmentEnds{
+    "No length (exit status 1) when the chain cannot be fed even with the segment at 0 m; any length "
+    "when it can be fed at every one up to 100\u00A0km.",
+    "Длины нет (код завершения 1), когда цепочку нельзя питать даже при участке 0 м; длина любая, "
+    "когда её можно питать при любой длине до 100\u00A0км."};
 inline constexpr Text kExitStatus{
-    "Exit status: 0 a length was found or the chain can be fed; 1 the power is too high or the chain cannot "
-    "be "
-    "fed; 2 a usage, input or calculation error.",
-    "Код завершения: 0 - длина найдена или цепочку можно питать; 1 - мощность слишком велика или цепочку "
-    "питать нельзя; 2 - ошибка в командной строке, во входных данных или в расчёте."};
+    "Exit status: 0 an answer: a length, a chain that can be fed, or a design answer (any included); 1 a "
+    "refusal: the power too high, a chain that cannot be fed, or no design answer; 2 a usage, input or "
+    "calculation error.",
+    "Код завершения: 0 - ответ: длина, цепочка, которую можно питать, или ответ "
+    "на вопрос проекта (и когда ограничения нет); 1 - отказ: мощность слишком "
+    "велика, цепочку питать нельзя или ответа на вопрос проекта нет; 2 - ошибка "
+    "в командной строке, во входных данных или в расчёте."};
 
 }  // namespace zelta::cli

@@ -65,6 +65,20 @@ inline constexpr std::string_view kPasteRowsPrompt =
 inline constexpr std::string_view kCancelCaption = "Отмена";
 inline constexpr std::string_view kRowsMenuCaption = "Строки";
 
+// The design answers' result lines, for zelta7-calc and, later, the window: a prefix, the answer, its unit,
+// and after an answer found the supply voltage V0 it takes between kSupplyVoltagePrefix and kVoltageSuffix.
+// A segment is named as the length field's label names it, kSegmentPrefix and its number ("L3").
+inline constexpr std::string_view kSupplyVoltagePrefix = ", напряжение питания V0 ";
+inline constexpr std::string_view kVoltageSuffix = " В";
+// The longest segment: its length (with kLengthSuffix), the refusal even at 0 m, or no limit up to the
+// longest length tried.
+inline constexpr std::string_view kLongestSegmentPrefix = "Максимальная длина участка ";
+inline constexpr std::string_view kLongestSegmentInfix = " составит  ";
+inline constexpr std::string_view kSegmentRefusedPrefix =
+    "Недопустимый вариант подключения даже при нулевой длине участка ";
+inline constexpr std::string_view kSegmentUnlimitedPrefix = "Подключение допустимо при любой длине участка ";
+inline constexpr std::string_view kSegmentUnlimitedInfix = " до  ";
+
 // The chain grid's header row.
 inline constexpr std::string_view kRowNumberHeader = "№";
 inline constexpr std::string_view kLengthHeader = "Длина";

@@ -30,9 +30,13 @@ expect "a spreadsheet's Windows-1251 file is read to its grouped length" 2 "" \
 
 expect "an inadmissible chain exits with 1" 1 "$refused" "" -- \
     env LC_ALL=C "$calc" chain --resistance 10 1000:lir 1000:lir 1000:lir
+# The design questions: one line each, and on standard error nothing, for it is no terminal here.
+expect "longest-segment: the longest length of a segment" 0 \
+    "Максимальная длина участка L2 составит  4020.76 м, напряжение питания V0 29.999994 В" "" -- \
+    env LC_ALL=C "$calc" longest-segment --row 2 --resistance 10 500:ЛИВ ?:lif
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C "$calc" star --lir 1 --resistance 0
-expect "a usage error exits with 2" 2 "" "unknown command 'stra': star or chain" -- env LC_ALL=C "$calc" stra
+expect "a usage error exits with 2" 2 "" "unknown command 'stra': star, chain or longest-segment" -- env LC_ALL=C "$calc" stra
 expect "--help" 0 "$(LC_ALL=C "$calc" --help)" "" -- env LC_ALL=C "$calc" --help
 case $(LC_ALL=C "$calc" --help) in
 Usage:*) ;;
@@ -54,16 +58,16 @@ fi
 
 # A Russian user: the help, the messages and the labels of --details in Russian, chosen as the C library's
 # message catalogues are (LC_ALL, then LC_MESSAGES, then LANG); the words need no installed locale.
-expect "Russian messages under ru_RU.UTF-8" 2 "" "неизвестная команда «stra»: star или chain" -- \
+expect "Russian messages under ru_RU.UTF-8" 2 "" "неизвестная команда «stra»: star, chain или longest-segment" -- \
     env LC_ALL=ru_RU.UTF-8 "$calc" stra
 case $(env LC_ALL=ru_RU.UTF-8 "$calc" --help) in
 "Использование:
   zelta7-calc star"*) echo "ok: Russian help under ru_RU.UTF-8" ;;
 *) echo "FAILED: the help under ru_RU.UTF-8 does not start with Использование:"; failures=$((failures + 1)) ;;
 esac
-expect "LC_MESSAGES before LANG" 2 "" "unknown command 'stra': star or chain" -- \
+expect "LC_MESSAGES before LANG" 2 "" "unknown command 'stra': star, chain or longest-segment" -- \
     env -u LC_ALL LC_MESSAGES=C LANG=ru_RU.UTF-8 "$calc" stra
-expect "an empty LC_ALL is passed over" 2 "" "неизвестная команда «stra»: star или chain" -- \
+expect "an empty LC_ALL is passed over" 2 "" "неизвестная команда «stra»: star, chain или longest-segment" -- \
     env LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 "$calc" stra
 if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
     expect "ru_RU.UTF-8: Russian labels and separators" 0 \

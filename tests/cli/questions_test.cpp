@@ -1,0 +1,262 @@
+// The design questions through the command line's entry: each answer's line and JSON object carry the
+// figures the rules answer (asked of them here, not worked out again), the ends of each question, the exit
+// statuses, every error in English and in Russian, and the progress of long work.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/json.h"
+#include "core/core.h"
+#include "pages/design_answers.h"
+#include "pages/texts.h"
+#include "platform/number_text.h"
+#include "running.h"
+
+namespace zelta::cli {
+namespace {
+
+using Rows = std::vector<pages::ChainRow>;
+
+const std::string kLir(ListName(TSensorKind::skLir));
+const std::string kLif(ListName(TSensorKind::skLif));
+const std::string kLiv(ListName(TSensorKind::skLiv));
+const std::string kLiz(ListName(TSensorKind::skLiz));
+
+Rows Repeat(int count, const pages::ChainRow& row) {
+    return Rows(static_cast<std::size_t>(count), row);
+}
+
+// The rows as arguments LENGTH:KIND after the command's own.
+Arguments With(Arguments arguments, const Rows& rows) {
+    for (const pages::ChainRow& row : rows) {
+        arguments.push_back(row.length + ":" + row.kind);
+    }
+    return arguments;
+}
+
+// --json before a "--" that lets a row start with a minus sign.
+Arguments Json(Arguments arguments) {
+    arguments.insert(arguments.begin(), "--json");
+    return arguments;
+}
+
+std::string Text(std::string_view text) {
+    return std::string(text);
+}
+
+// Every error: status 2, the message on standard error and nothing on standard output, or with --json the
+// error object; in Russian the same status, worded otherwise (a text left to fill would show its "{1}").
+struct Error {
+    Arguments arguments;
+    std::string input;
+    std::string message;
+};
+
+void ExpectEachError(const std::vector<Error>& errors) {
+    for (const Error& e : errors) {
+        SCOPED_TRACE(testing::PrintToString(e.arguments));
+        const Ran ran = RunWith(e.arguments, kFullStop, e.input);
+        EXPECT_EQ(ran.status, 2);
+        EXPECT_EQ(ran.err, e.message + "\n");
+        EXPECT_EQ(ran.out, "");
+
+        const Ran json = RunWith(Json(e.arguments), kFullStop, e.input);
+        EXPECT_EQ(json.status, 2);
+        EXPECT_EQ(json.err, e.message + "\n");
+        EXPECT_EQ(json.out, R"({"error": )" + JsonString(e.message) + "}\n");
+
+        const Ran russian = RunWith(e.arguments, kFullStop, e.input, Language::kRussian);
+        EXPECT_EQ(russian.status, 2);
+        EXPECT_EQ(russian.out, "");
+        EXPECT_NE(russian.err, "");
+        EXPECT_EQ(russian.err.find('{'), std::string::npos) << russian.err;
+    }
+}
+
+// ---- Longest segment ----
+
+// The chain of 15 rows whose sixth segment is fed up to 19.58 m, refused at 19.59 m and fed again at
+// 19.60 m (found by the rules' own search for turns).
+const Rows kTurnsBackAtRow6 = {{"2", kLiv}, {"8", kLir},  {"0", kLir},     {"30", kLir}, {"10", kLir},
+                               {"0", kLif}, {"40", kLir}, {"10", kLiz},    {"20", kLiv}, {"0", kLiz},
+                               {"0", kLir}, {"4", kLiv},  {"18.64", kLiz}, {"0", kLir},  {"20", kLir}};
+
+TEST(LongestSegment, WritesTheRulesAnswerAsALineAndAsJson) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        int row;
+        const char* resistance;
+        NumberSeparators separators;
+        std::optional<int> centimetres;  // the rules' answer; none for "none"
+        const char* length;              // as the line writes it
+    } const cases[] = {
+        {"one sensor", {{"?", kLir}}, 1, "1000", kFullStop, 3333, "33.33"},
+        {"row K's own length is not used", {{"-1", kLir}}, 1, "1000", kFullStop, 3333, "33.33"},
+        {"a decimal comma",
+         {{"0,5", kLir}, {"x", kLif}, {"0,25", kLiv}},
+         2,
+         "600",
+         kCommaBlank,
+         2315,
+         "23,15"},
+        {"grouped as the star's length",
+         {{"500", kLiv}, {"?", kLif}},
+         2,
+         "10",
+         kCommaBlank,
+         402076,
+         "4 020,76"},
+        {"the verdict turns back", kTurnsBackAtRow6, 6, "17", kFullStop, 1958, "19.58"},
+        {"none: refused even at 0 m", Repeat(13, {"0", kLiv}), 7, "10", kFullStop, std::nullopt, ""},
+        {"any: no segment loses anything at 0 ohm/km",
+         {{"100", kLir}, {"x", kLiv}, {"250", kLif}},
+         2,
+         "0",
+         kCommaBlank,
+         pages::kLongestSegmentCentimetres,
+         "100 000,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rules = pages::LongestSegment(c.rows, c.row, c.resistance, c.separators);
+        ASSERT_EQ(rules.finish, pages::Finish::kAnswered);
+        const pages::LongestSegmentAnswer& answer = rules.answer;
+        const std::string segment = "L" + std::to_string(c.row);
+        std::string line = Text(pages::kSegmentRefusedPrefix) + segment + "\n";
+        std::string json = R"({"question": "longest-segment", "row": )" + std::to_string(c.row);
+        if (!c.centimetres) {
+            EXPECT_EQ(answer.kind, pages::LengthAnswer::kNone);
+            json += R"(, "answer": "none"})";
+        } else {
+            const bool any = *c.centimetres == pages::kLongestSegmentCentimetres;
+            EXPECT_EQ(answer.kind, any ? pages::LengthAnswer::kAny : pages::LengthAnswer::kLength);
+            EXPECT_EQ(answer.centimetres, *c.centimetres);
+            line = Text(any ? pages::kSegmentUnlimitedPrefix : pages::kLongestSegmentPrefix) + segment +
+                   Text(any ? pages::kSegmentUnlimitedInfix : pages::kLongestSegmentInfix) + c.length +
+                   Text(pages::kLengthSuffix) + Text(pages::kSupplyVoltagePrefix) +
+                   FigureText(answer.supplyVoltage, c.separators) + Text(pages::kVoltageSuffix) + "\n";
+            json += std::string(R"(, "answer": )") + (any ? R"("any")" : R"("length")") +
+                    ", \"centimetres\": " + std::to_string(*c.centimetres) +
+                    ", \"length\": " + ShortestDigits(answer.length);
+            json += any ? "" : ", \"firstFailingCentimetres\": " + std::to_string(*c.centimetres + 1);
+            json += ", \"supplyVoltage\": " + ShortestDigits(answer.supplyVoltage) + "}";
+        }
+        const Arguments arguments =
+            With({"longest-segment", "--row", std::to_string(c.row), "--resistance", c.resistance}, c.rows);
+        const int status = c.centimetres ? 0 : 1;
+        for (const Language language : {Language::kEnglish, Language::kRussian}) {
+            const Ran ran = RunWith(arguments, c.separators, "", language);
+            EXPECT_EQ(ran.status, status);
+            EXPECT_EQ(ran.out, line);
+            EXPECT_EQ(ran.err, "");
+        }
+        const Ran ran = RunWith(Json(arguments), c.separators);
+        EXPECT_EQ(ran.status, status);
+        EXPECT_EQ(ran.out, json + "\n");
+        EXPECT_EQ(ran.err, "");
+    }
+}
+
+TEST(LongestSegment, ReadsItsRowsFromAFileAsTheChainDoes) {
+    const Ran ran = RunWith({"longest-segment", "--row", "2", "--resistance", "600", "--file", "-"},
+                            kFullStop, "length;kind\n0,5;lir\n?;ЛИФ-С-11\n0,25;liv\n");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, RunWith({"longest-segment", "--row", "2", "--resistance", "600", "--", "0.5:lir",
+                                "?:lif", "0.25:liv"})
+                           .out);
+    EXPECT_TRUE(ran.out.starts_with(Text(pages::kLongestSegmentPrefix) + "L2" +
+                                    Text(pages::kLongestSegmentInfix) + "23.15 м"))
+        << ran.out;
+}
+
+TEST(LongestSegment, ReportsEachErrorAsTheChainDoes) {
+    const std::string rowHelp =
+        "the row whose segment's longest length is asked for, counted from 1 at the unit";
+    const auto notARow = [](const char* row, int rows) {
+        return "option --row: '" + std::string(row) +
+               "' is not a row of the chain, a whole number from 1 to " + std::to_string(rows);
+    };
+    Arguments tooMany = {"longest-segment", "--row", "1", "--resistance", "10"};
+    tooMany.insert(tooMany.end(), 101, "0:liv");
+    ExpectEachError({
+        {{"longest-segment", "--resistance", "10", "5:liv"}, "", "option --row is missing: " + rowHelp},
+        {{"longest-segment", "--row", "1", "5:liv"},
+         "",
+         "option --resistance is missing: the cable's resistance in ohms per kilometre"},
+        {{"longest-segment", "--row", "2", "--resistance", "10", "5:liv"}, "", notARow("2", 1)},
+        {{"longest-segment", "--row", "0", "--resistance", "10", "5:liv"}, "", notARow("0", 1)},
+        {{"longest-segment", "--row", "+1", "--resistance", "10", "5:liv"}, "", notARow("+1", 1)},
+        {{"longest-segment", "--row", "1.0", "--resistance", "10", "5:liv"}, "", notARow("1.0", 1)},
+        {{"longest-segment", "--row", "18446744073709551617", "--resistance", "10", "5:liv", "5:liv"},
+         "",
+         notARow("18446744073709551617", 2)},
+        {{"longest-segment", "--row", "1", "--resistance", "10"},
+         "",
+         "no rows: give 1 to 100 rows LENGTH:KIND, or --file FILE"},
+        {tooMany, "", "row 101 ('0:liv'): more than 100 rows; a chain has at most 100"},
+        {{"longest-segment", "--row", "1", "--resistance", "10", "5"},
+         "",
+         "row 1 ('5'): expected LENGTH:KIND, such as 120:ЛИВ or 120:liv"},
+        {{"longest-segment", "--row", "1", "--resistance", "10", "5:xyz"},
+         "",
+         "row 1 ('5:xyz'): unknown sensor kind 'xyz'; one of ЛИР-С-11, ЛИФ-С-11, ЛИВ, ЛИЗ, lir, lif, liv, "
+         "liz"},
+        {{"longest-segment", "--row", "1", "--resistance", "10", ":liv"}, "", "row 1 (':liv'): no length"},
+        {{"longest-segment", "--row", "2", "--resistance", "-1", "5:liv", "?:lir"},
+         "",
+         "option --resistance: '-1' is negative; a cable has no negative resistance"},
+        {{"longest-segment", "--row", "2", "--resistance", "1O", "5:liv", "?:lir"},
+         "",
+         "'1O' is not a valid floating point value."},
+        {{"longest-segment", "--row", "2", "--resistance", "10", "--", "-5:liv", "?:lir"},
+         "",
+         "row 1 ('-5:liv'): the length '-5' is negative; a segment is never shorter than 0 m"},
+        {{"longest-segment", "--row", "2", "--resistance", "10", "x:liv", "?:lir"},
+         "",
+         "'x' is not a valid floating point value."},
+        {{"longest-segment", "--row", "2", "--resistance", "10", "1e39:liv", "?:lir"},
+         "",
+         "Floating point overflow."},
+        {{"longest-segment", "--row", "1", "--resistance", "10", "--file", "-"},
+         "length,kind\n\"5,liv\n",
+         "standard input, line 2, column 1: a quoted cell is not closed"},
+        {{"longest-segment", "--row", "1", "--resistance", "10", "--details", "5:liv"},
+         "",
+         "option --details belongs to the star and chain commands"},
+    });
+
+    const Ran russian = RunWith({"longest-segment", "--row", "4", "--resistance", "10", "5:liv", "?:lir"},
+                                kFullStop, "", Language::kRussian);
+    EXPECT_EQ(russian.err, "параметр --row: «4» - не строка цепочки, целое число от 1 до 2\n");
+}
+
+// ---- Progress ----
+
+// With no time to wait first, every question shows its progress on a terminal up to 100 % and blanks it
+// before the answer; into a file or a pipe it writes nothing but the answer.
+TEST(DesignQuestions, ShowTheirProgressOnATerminalOnly) {
+    using namespace std::chrono_literals;
+    const Arguments questions[] = {
+        With({"longest-segment", "--row", "6", "--resistance", "17"}, kTurnsBackAtRow6),
+    };
+    const std::string done = "\rworking out the answer: 100%\r" + std::string(28, ' ') + "\r";
+    for (const Arguments& arguments : questions) {
+        SCOPED_TRACE(arguments.front());
+        const Ran quiet = RunWith(arguments);
+        EXPECT_EQ(quiet.err, "");
+        const Ran shown =
+            RunWith(arguments, kFullStop, "", Language::kEnglish, {.errIsTerminal = true, .after = 0s});
+        EXPECT_EQ(shown.status, quiet.status);
+        EXPECT_EQ(shown.out, quiet.out);
+        EXPECT_TRUE(shown.err.starts_with("\rworking out the answer: 0%")) << shown.err;
+        EXPECT_TRUE(shown.err.ends_with(done)) << shown.err;
+    }
+}
+
+}  // namespace
+}  // namespace zelta::cli

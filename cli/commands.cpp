@@ -10,7 +10,8 @@ namespace zelta::cli {
 
 namespace {
 
-constexpr const Command* kCommands[] = {&kStarCommand, &kChainCommand, &kLongestSegmentCommand};
+constexpr const Command* kCommands[] = {&kStarCommand, &kChainCommand, &kLongestSegmentCommand,
+                                        &kHighestResistanceCommand};
 
 }  // namespace
 

@@ -42,9 +42,10 @@ struct Command {
     Answer (*run)(const Request& request);
 };
 
-extern const Command kStarCommand;            // cli/star.cpp
-extern const Command kChainCommand;           // cli/chain.cpp
-extern const Command kLongestSegmentCommand;  // cli/longest_segment.cpp
+extern const Command kStarCommand;               // cli/star.cpp
+extern const Command kChainCommand;              // cli/chain.cpp
+extern const Command kLongestSegmentCommand;     // cli/longest_segment.cpp
+extern const Command kHighestResistanceCommand;  // cli/highest_resistance.cpp
 
 // The commands in the order --help lists them.
 std::span<const Command* const> Commands();

@@ -13,7 +13,7 @@ namespace {
 constexpr CommandSet kStar{CommandId::kStar};
 constexpr CommandSet kStarAndChain{CommandId::kStar, CommandId::kChain};
 constexpr CommandSet kGivenResistance{CommandId::kStar, CommandId::kChain, CommandId::kLongestSegment};
-constexpr CommandSet kGivenRows{CommandId::kChain, CommandId::kLongestSegment};
+constexpr CommandSet kGivenRows{CommandId::kChain, CommandId::kLongestSegment, CommandId::kHighestResistance};
 
 constexpr Option kOptions[] = {
     {.id = OptionId::kLir,

@@ -130,6 +130,16 @@ inline constexpr Text kLongestSegmentEnds{
     "when it can be fed at every one up to 100\u00A0km.",
     "Длины нет (код завершения 1), когда цепочку нельзя питать даже при участке 0 м; длина любая, "
     "когда её можно питать при любой длине до 100\u00A0км."};
+inline constexpr Text kHighestResistanceAbout{
+    "the thinnest cable for a chain ({1}): the largest whole number of ohms per kilometre such that "
+    "the chain can be fed at every whole number from 0 up to it; one more and it cannot.",
+    "самый тонкий кабель для цепочки ({1}): наибольшее целое число ом на километр, при котором цепочку "
+    "можно питать при любом целом сопротивлении от 0 до него; на единицу больше - уже нельзя."};
+inline constexpr Text kHighestResistanceEnds{
+    "No resistance (exit status 1) when the chain cannot be fed even at 0; any when it can be fed at "
+    "every whole number up to {1}.",
+    "Сопротивления нет (код завершения 1), когда цепочку нельзя питать даже при 0; любое, когда её "
+    "можно питать при любом целом до {1}."};
 inline constexpr Text kExitStatus{
     "Exit status: 0 an answer: a length, a chain that can be fed, or a design answer (any included); 1 a "
     "refusal: the power too high, a chain that cannot be fed, or no design answer; 2 a usage, input or "

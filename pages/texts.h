@@ -78,6 +78,14 @@ inline constexpr std::string_view kSegmentRefusedPrefix =
     "Недопустимый вариант подключения даже при нулевой длине участка ";
 inline constexpr std::string_view kSegmentUnlimitedPrefix = "Подключение допустимо при любой длине участка ";
 inline constexpr std::string_view kSegmentUnlimitedInfix = " до  ";
+// The highest resistance: the resistance (with kResistanceSuffix), the refusal even at 0, or no limit up to
+// the highest resistance tried.
+inline constexpr std::string_view kHighestResistancePrefix = "Максимальное сопротивление кабеля составит  ";
+inline constexpr std::string_view kResistanceSuffix = " Ом/км";
+inline constexpr std::string_view kResistanceRefusedText =
+    "Недопустимый вариант подключения даже при нулевом сопротивлении кабеля";
+inline constexpr std::string_view kResistanceUnlimitedPrefix =
+    "Подключение допустимо при любом сопротивлении кабеля до  ";
 
 // The chain grid's header row.
 inline constexpr std::string_view kRowNumberHeader = "№";

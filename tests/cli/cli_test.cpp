@@ -223,13 +223,13 @@ TEST(Run, SpeaksRussianToARussianUser) {
          R"("current": 0.3, "steps": 0})"
          "\n",
          ""},
-        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star, chain или longest-segment\n"},
+        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star, chain, longest-segment или highest-resistance\n"},
         {{"--json", "stra"},
          "",
          2,
-         R"({"error": "неизвестная команда «stra»: star, chain или longest-segment"})"
+         R"({"error": "неизвестная команда «stra»: star, chain, longest-segment или highest-resistance"})"
          "\n",
-         "неизвестная команда «stra»: star, chain или longest-segment\n"},
+         "неизвестная команда «stra»: star, chain, longest-segment или highest-resistance\n"},
         {{"star", "--lir", "1", "--liv", "2", "--liz", "1", "--resistance", "10"},
          "",
          2,
@@ -245,7 +245,7 @@ TEST(Run, SpeaksRussianToARussianUser) {
          "",
          2,
          "",
-         "параметр --file относится к командам chain и longest-segment\n"},
+         "параметр --file относится к командам chain, longest-segment и highest-resistance\n"},
         {{"chain", "--resistance", "10", "5:liv", "5:xyz"},
          "",
          2,
@@ -289,8 +289,8 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         std::string input;
         std::string message;
     } const cases[] = {
-        {{}, "", "no command: star, chain or longest-segment (zelta7-calc --help tells more)"},
-        {{"sum"}, "", "unknown command 'sum': star, chain or longest-segment"},
+        {{}, "", "no command: star, chain, longest-segment or highest-resistance (zelta7-calc --help tells more)"},
+        {{"sum"}, "", "unknown command 'sum': star, chain, longest-segment or highest-resistance"},
         {{"star", "--frob"}, "", "unknown option '--frob'"},
         {{"star", "--lir"}, "", "option --lir needs a value"},
         {{"star", "--lir", "1", "--lir", "2"}, "", "option --lir given twice"},
@@ -303,7 +303,7 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
          "star takes no rows: unexpected argument '5:liv'"},
         {{"star", "--lir", "1", "--resistance", "10", "--file", "-"},
          "",
-         "option --file belongs to the chain and longest-segment commands"},
+         "option --file belongs to the chain, longest-segment and highest-resistance commands"},
         // Counts the star page offers, and never ЛИЗ with another kind.
         {{"star", "--lir", "21", "--resistance", "10"},
          "",

@@ -235,6 +235,94 @@ TEST(LongestSegment, ReportsEachErrorAsTheChainDoes) {
     EXPECT_EQ(russian.err, "параметр --row: «4» - не строка цепочки, целое число от 1 до 2\n");
 }
 
+// ---- Highest resistance ----
+
+// The chain fed up to 1065 ohm/km, refused at 1066 and fed again at 1067 (found by the rules' own search).
+const Rows kTurnsBackWithResistance = {{"0", kLir}, {"0", kLiv}, {"1", kLiv},    {"0", kLiv}, {"1.92", kLir},
+                                       {"0", kLiz}, {"0", kLiv}, {"2.82", kLiz}, {"0", kLiv}, {"0", kLiv}};
+
+TEST(HighestResistance, WritesTheRulesAnswerAsALineAndAsJson) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        NumberSeparators separators;
+        std::optional<int> ohms;  // the rules' answer; none for "none"
+    } const cases[] = {
+        {"three sensors", Repeat(3, {"100", kLir}), kFullStop, 68},
+        {"a decimal comma", {{"500", kLiv}, {"200,5", kLif}}, kCommaBlank, 29},
+        {"the verdict turns back", kTurnsBackWithResistance, kFullStop, 1065},
+        {"none: refused even at 0", Repeat(13, {"0", kLiv}), kFullStop, std::nullopt},
+        {"any: segments of 0 m lose nothing",
+         {{"0", kLiv}, {",", kLif}, {"-0", kLir}},
+         kCommaBlank,
+         pages::kHighestResistance},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rules = pages::HighestResistance(c.rows, c.separators);
+        ASSERT_EQ(rules.finish, pages::Finish::kAnswered);
+        const pages::HighestResistanceAnswer& answer = rules.answer;
+        std::string line = Text(pages::kResistanceRefusedText) + "\n";
+        std::string json = R"({"question": "highest-resistance", )";
+        if (!c.ohms) {
+            EXPECT_EQ(answer.kind, pages::ResistanceAnswer::kNone);
+            json += R"("answer": "none"})";
+        } else {
+            const bool any = *c.ohms == pages::kHighestResistance;
+            EXPECT_EQ(answer.kind,
+                      any ? pages::ResistanceAnswer::kAny : pages::ResistanceAnswer::kResistance);
+            EXPECT_EQ(answer.ohmsPerKilometre, *c.ohms);
+            line = Text(any ? pages::kResistanceUnlimitedPrefix : pages::kHighestResistancePrefix) +
+                   std::to_string(*c.ohms) + Text(pages::kResistanceSuffix) +
+                   Text(pages::kSupplyVoltagePrefix) + FigureText(answer.supplyVoltage, c.separators) +
+                   Text(pages::kVoltageSuffix) + "\n";
+            json += std::string(R"("answer": )") + (any ? R"("any")" : R"("resistance")") +
+                    ", \"resistance\": " + std::to_string(*c.ohms);
+            json += any ? "" : ", \"firstFailing\": " + std::to_string(*c.ohms + 1);
+            json += ", \"supplyVoltage\": " + ShortestDigits(answer.supplyVoltage) + "}";
+        }
+        const Arguments arguments = With({"highest-resistance", "--"}, c.rows);
+        const int status = c.ohms ? 0 : 1;
+        for (const Language language : {Language::kEnglish, Language::kRussian}) {
+            const Ran ran = RunWith(arguments, c.separators, "", language);
+            EXPECT_EQ(ran.status, status);
+            EXPECT_EQ(ran.out, line);
+            EXPECT_EQ(ran.err, "");
+        }
+        const Ran ran = RunWith(Json(arguments), c.separators);
+        EXPECT_EQ(ran.status, status);
+        EXPECT_EQ(ran.out, json + "\n");
+        EXPECT_EQ(ran.err, "");
+    }
+}
+
+TEST(HighestResistance, ReportsEachErrorAsTheChainDoes) {
+    Arguments tooMany = {"highest-resistance"};
+    tooMany.insert(tooMany.end(), 101, "0:liv");
+    ExpectEachError({
+        {{"highest-resistance"}, "", "no rows: give 1 to 100 rows LENGTH:KIND, or --file FILE"},
+        {tooMany, "", "row 101 ('0:liv'): more than 100 rows; a chain has at most 100"},
+        {{"highest-resistance", "--resistance", "10", "5:liv"},
+         "",
+         "option --resistance belongs to the star, chain and longest-segment commands"},
+        {{"highest-resistance", "--row", "1", "5:liv"},
+         "",
+         "option --row belongs to the longest-segment command"},
+        {{"highest-resistance", "x:lir", "1:lir"}, "", "'x' is not a valid floating point value."},
+        {{"highest-resistance", "1:lir", "-1:lir"},
+         "",
+         "row 2 ('-1:lir'): the length '-1' is negative; a segment is never shorter than 0 m"},
+        {{"highest-resistance", "x:lir", "1e39:lir"}, "", "Floating point overflow."},
+        {{"highest-resistance", "5:lir", "5:lift"},
+         "",
+         "row 2 ('5:lift'): unknown sensor kind 'lift'; one of ЛИР-С-11, ЛИФ-С-11, ЛИВ, ЛИЗ, lir, lif, liv, "
+         "liz"},
+        {{"highest-resistance", "--file", "-"},
+         "length;kind\n5,liv\n",
+         "standard input, line 2, column 2: the row has no such cell"},
+    });
+}
+
 // ---- Progress ----
 
 // With no time to wait first, every question shows its progress on a terminal up to 100 % and blanks it
@@ -243,6 +331,7 @@ TEST(DesignQuestions, ShowTheirProgressOnATerminalOnly) {
     using namespace std::chrono_literals;
     const Arguments questions[] = {
         With({"longest-segment", "--row", "6", "--resistance", "17"}, kTurnsBackAtRow6),
+        With({"highest-resistance"}, kTurnsBackWithResistance),
     };
     const std::string done = "\rworking out the answer: 100%\r" + std::string(28, ' ') + "\r";
     for (const Arguments& arguments : questions) {

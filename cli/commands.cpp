@@ -11,7 +11,7 @@ namespace zelta::cli {
 namespace {
 
 constexpr const Command* kCommands[] = {&kStarCommand, &kChainCommand, &kLongestSegmentCommand,
-                                        &kHighestResistanceCommand};
+                                        &kHighestResistanceCommand, &kMostSensorsCommand};
 
 }  // namespace
 

@@ -46,6 +46,7 @@ extern const Command kStarCommand;               // cli/star.cpp
 extern const Command kChainCommand;              // cli/chain.cpp
 extern const Command kLongestSegmentCommand;     // cli/longest_segment.cpp
 extern const Command kHighestResistanceCommand;  // cli/highest_resistance.cpp
+extern const Command kMostSensorsCommand;        // cli/most_sensors.cpp
 
 // The commands in the order --help lists them.
 std::span<const Command* const> Commands();

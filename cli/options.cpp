@@ -12,7 +12,8 @@ namespace {
 
 constexpr CommandSet kStar{CommandId::kStar};
 constexpr CommandSet kStarAndChain{CommandId::kStar, CommandId::kChain};
-constexpr CommandSet kGivenResistance{CommandId::kStar, CommandId::kChain, CommandId::kLongestSegment};
+constexpr CommandSet kGivenResistance{CommandId::kStar, CommandId::kChain, CommandId::kLongestSegment,
+                                      CommandId::kMostSensors};
 constexpr CommandSet kGivenRows{CommandId::kChain, CommandId::kLongestSegment, CommandId::kHighestResistance};
 
 constexpr Option kOptions[] = {
@@ -51,6 +52,16 @@ constexpr Option kOptions[] = {
      .commands = {CommandId::kLongestSegment},
      .help = {"the row whose segment's longest length is asked for, counted from 1 at the unit",
               "строка, для участка которой ищется наибольшая длина, считая от 1 у блока"}},
+    {.id = OptionId::kKind,
+     .name = "--kind",
+     .value = {"KIND", "ТИП"},
+     .commands = {CommandId::kMostSensors},
+     .help = {"the kind of the sensors most-sensors counts", "тип датчиков, которые считает most-sensors"}},
+    {.id = OptionId::kLength,
+     .name = "--length",
+     .value = {"L", "L"},
+     .commands = {CommandId::kMostSensors},
+     .help = {"the length of each sensor's segment, in metres", "длина участка каждого датчика в метрах"}},
     {.id = OptionId::kFile,
      .name = "--file",
      .value = {"FILE", "ФАЙЛ"},

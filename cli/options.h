@@ -15,7 +15,7 @@
 namespace zelta::cli {
 
 // The commands, as the options table names them; the commands themselves are listed in cli/commands.h.
-enum class CommandId { kStar, kChain, kLongestSegment, kHighestResistance };
+enum class CommandId { kStar, kChain, kLongestSegment, kHighestResistance, kMostSensors };
 
 // The commands an option belongs to.
 class CommandSet {
@@ -42,6 +42,8 @@ enum class OptionId {
     kLiz,
     kResistance,
     kRow,
+    kKind,
+    kLength,
     kFile,
     kDecimal,
     kDetails,

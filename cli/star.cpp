@@ -67,7 +67,8 @@ Answer Star(const Request& request) {
     const CommandLine& line = request.line;
     const Language language = request.language;
     if (!line.operands.empty()) {
-        throw CommandError(Fill(kStarTakesNoRows, language, {Quoted(line.operands.front(), language)}));
+        throw CommandError(
+            Fill(kTakesNoRows, language, {kStarCommand.name, Quoted(line.operands.front(), language)}));
     }
     std::array<std::string, pages::kCountSelectors> items;
     pages::CountTexts counts;

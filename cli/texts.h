@@ -15,6 +15,7 @@ inline constexpr Text kRowCount{"{1} to {2} rows", "от {1} до {2} строк
 inline constexpr Text kStandardInput{"standard input", "стандартный ввод"};
 inline constexpr Text kRowOrigin{"row {1} ({2})", "строка {1} ({2})"};  // a LENGTH:KIND argument
 inline constexpr Text kLineOrigin{"{1}, line {2}", "{1}, строка {2}"};  // a file's line
+inline constexpr Text kOptionOrigin{"option {1}", "параметр {1}"};      // a row's length or kind as an option
 
 // The command line as a whole.
 inline constexpr Text kNoCommand{"no command: {1} (zelta7-calc --help tells more)",
@@ -42,8 +43,8 @@ inline constexpr Text kInternalError{"internal error: {1}", "внутрення�
 inline constexpr Text kProgress{"working out the answer: {1}%", "идёт расчёт: {1} %"};
 
 // The star.
-inline constexpr Text kStarTakesNoRows{"star takes no rows: unexpected argument {1}",
-                                       "команде star строки не нужны: лишний аргумент {1}"};
+inline constexpr Text kTakesNoRows{"{1} takes no rows: unexpected argument {2}",
+                                   "команде {1} строки не нужны: лишний аргумент {2}"};
 inline constexpr Text kNotACount{
     "option {1}: {2} is not a count the star page offers, a whole number from {3} to {4}",
     "параметр {1}: {2} - не количество, которое предлагает страница звезды, целое число от {3} до {4}"};
@@ -140,6 +141,15 @@ inline constexpr Text kHighestResistanceEnds{
     "every whole number up to {1}.",
     "Сопротивления нет (код завершения 1), когда цепочку нельзя питать даже при 0; любое, когда её "
     "можно питать при любом целом до {1}."};
+inline constexpr Text kMostSensorsAbout{
+    "the most sensors of one kind one unit can feed, each on a segment of the same length: the largest "
+    "n, at most {1}, such that the chains of 1 to n such sensors can all be fed.",
+    "наибольшее число датчиков одного типа, которое может питать один блок, каждый на участке одной и "
+    "той же длины: наибольшее n, не больше {1}, при котором можно питать цепочки из 1, 2, ..., n таких "
+    "датчиков."};
+inline constexpr Text kMostSensorsEnds{
+    "None (exit status 1) when even one sensor cannot be fed. KIND is one of {1}.",
+    "Ответа нет (код завершения 1), когда нельзя питать даже один датчик. ТИП - один из {1}."};
 inline constexpr Text kExitStatus{
     "Exit status: 0 an answer: a length, a chain that can be fed, or a design answer (any included); 1 a "
     "refusal: the power too high, a chain that cannot be fed, or no design answer; 2 a usage, input or "

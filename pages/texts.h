@@ -86,6 +86,11 @@ inline constexpr std::string_view kResistanceRefusedText =
     "Недопустимый вариант подключения даже при нулевом сопротивлении кабеля";
 inline constexpr std::string_view kResistanceUnlimitedPrefix =
     "Подключение допустимо при любом сопротивлении кабеля до  ";
+// The most sensors of one kind, named by its short name: their count, or the refusal of even one.
+inline constexpr std::string_view kMostSensorsPrefix = "Максимальное количество датчиков ";
+inline constexpr std::string_view kMostSensorsInfix = " составит  ";
+inline constexpr std::string_view kOneSensorRefusedPrefix =
+    "Недопустимый вариант подключения даже для одного датчика ";
 
 // The chain grid's header row.
 inline constexpr std::string_view kRowNumberHeader = "№";

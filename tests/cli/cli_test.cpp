@@ -223,13 +223,13 @@ TEST(Run, SpeaksRussianToARussianUser) {
          R"("current": 0.3, "steps": 0})"
          "\n",
          ""},
-        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star, chain, longest-segment или highest-resistance\n"},
+        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors\n"},
         {{"--json", "stra"},
          "",
          2,
-         R"({"error": "неизвестная команда «stra»: star, chain, longest-segment или highest-resistance"})"
+         R"({"error": "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors"})"
          "\n",
-         "неизвестная команда «stra»: star, chain, longest-segment или highest-resistance\n"},
+         "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors\n"},
         {{"star", "--lir", "1", "--liv", "2", "--liz", "1", "--resistance", "10"},
          "",
          2,
@@ -289,8 +289,8 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         std::string input;
         std::string message;
     } const cases[] = {
-        {{}, "", "no command: star, chain, longest-segment or highest-resistance (zelta7-calc --help tells more)"},
-        {{"sum"}, "", "unknown command 'sum': star, chain, longest-segment or highest-resistance"},
+        {{}, "", "no command: star, chain, longest-segment, highest-resistance or most-sensors (zelta7-calc --help tells more)"},
+        {{"sum"}, "", "unknown command 'sum': star, chain, longest-segment, highest-resistance or most-sensors"},
         {{"star", "--frob"}, "", "unknown option '--frob'"},
         {{"star", "--lir"}, "", "option --lir needs a value"},
         {{"star", "--lir", "1", "--lir", "2"}, "", "option --lir given twice"},

@@ -37,9 +37,12 @@ expect "longest-segment: the longest length of a segment" 0 \
 expect "highest-resistance: the thinnest cable, rows through a pipe" 0 \
     "Максимальное сопротивление кабеля составит  68 Ом/км, напряжение питания V0 29.972986 В" "" -- \
     sh -c "printf 'length;kind\\n100;lir\\n100;lir\\n100;lir\\n' | LC_ALL=C '$calc' highest-resistance --file -"
+expect "most-sensors: not even one, which exits with 1" 1 \
+    "Недопустимый вариант подключения даже для одного датчика ЛИВ" "" -- \
+    env LC_ALL=C "$calc" most-sensors --kind liv --length 10000 --resistance 10
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C "$calc" star --lir 1 --resistance 0
-expect "a usage error exits with 2" 2 "" "unknown command 'stra': star, chain, longest-segment or highest-resistance" -- env LC_ALL=C "$calc" stra
+expect "a usage error exits with 2" 2 "" "unknown command 'stra': star, chain, longest-segment, highest-resistance or most-sensors" -- env LC_ALL=C "$calc" stra
 expect "--help" 0 "$(LC_ALL=C "$calc" --help)" "" -- env LC_ALL=C "$calc" --help
 case $(LC_ALL=C "$calc" --help) in
 Usage:*) ;;
@@ -61,16 +64,16 @@ fi
 
 # A Russian user: the help, the messages and the labels of --details in Russian, chosen as the C library's
 # message catalogues are (LC_ALL, then LC_MESSAGES, then LANG); the words need no installed locale.
-expect "Russian messages under ru_RU.UTF-8" 2 "" "неизвестная команда «stra»: star, chain, longest-segment или highest-resistance" -- \
+expect "Russian messages under ru_RU.UTF-8" 2 "" "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors" -- \
     env LC_ALL=ru_RU.UTF-8 "$calc" stra
 case $(env LC_ALL=ru_RU.UTF-8 "$calc" --help) in
 "Использование:
   zelta7-calc star"*) echo "ok: Russian help under ru_RU.UTF-8" ;;
 *) echo "FAILED: the help under ru_RU.UTF-8 does not start with Использование:"; failures=$((failures + 1)) ;;
 esac
-expect "LC_MESSAGES before LANG" 2 "" "unknown command 'stra': star, chain, longest-segment or highest-resistance" -- \
+expect "LC_MESSAGES before LANG" 2 "" "unknown command 'stra': star, chain, longest-segment, highest-resistance or most-sensors" -- \
     env -u LC_ALL LC_MESSAGES=C LANG=ru_RU.UTF-8 "$calc" stra
-expect "an empty LC_ALL is passed over" 2 "" "неизвестная команда «stra»: star, chain, longest-segment или highest-resistance" -- \
+expect "an empty LC_ALL is passed over" 2 "" "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors" -- \
     env LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 "$calc" stra
 if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
     expect "ru_RU.UTF-8: Russian labels and separators" 0 \

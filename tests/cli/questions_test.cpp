@@ -304,7 +304,7 @@ TEST(HighestResistance, ReportsEachErrorAsTheChainDoes) {
         {tooMany, "", "row 101 ('0:liv'): more than 100 rows; a chain has at most 100"},
         {{"highest-resistance", "--resistance", "10", "5:liv"},
          "",
-         "option --resistance belongs to the star, chain and longest-segment commands"},
+         "option --resistance belongs to the star, chain, longest-segment and most-sensors commands"},
         {{"highest-resistance", "--row", "1", "5:liv"},
          "",
          "option --row belongs to the longest-segment command"},
@@ -323,6 +323,116 @@ TEST(HighestResistance, ReportsEachErrorAsTheChainDoes) {
     });
 }
 
+// ---- Most sensors ----
+
+TEST(MostSensors, WritesTheRulesAnswerAsALineAndAsJson) {
+    struct Case {
+        const char* length;
+        const char* kind;  // as given: any of a kind's names
+        TSensorKind sensor;
+        const char* resistance;
+        NumberSeparators separators;
+        int count;  // the rules' answer; 0 for "none"
+    } const cases[] = {
+        {"0", "ЛИФ-С-11", TSensorKind::skLif, "10", kFullStop, 29},
+        {"0", "liv", TSensorKind::skLiv, "10", kFullStop, 11},
+        {"100", "LIR", TSensorKind::skLir, "10", kFullStop, 8},
+        {"100", "лиз", TSensorKind::skLiz, "10", kFullStop, 8},
+        {"1000", "ЛИВ", TSensorKind::skLiv, "10", kFullStop, 1},  // 0.5 A over 1 km: V0 exactly 20 V
+        {"0,5", "liv", TSensorKind::skLiv, "10,5", kCommaBlank, 11},
+        {"10000", "liv", TSensorKind::skLiv, "10", kFullStop, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.length) + " m " + c.kind);
+        const pages::ChainRow sensor{c.length, std::string(ListName(c.sensor))};
+        const auto rules = pages::MostSensors(sensor, c.resistance, c.separators);
+        ASSERT_EQ(rules.finish, pages::Finish::kAnswered);
+        const pages::MostSensorsAnswer& answer = rules.answer;
+        const std::string shortName(ShortName(c.sensor));
+        std::string line = Text(pages::kOneSensorRefusedPrefix) + shortName + "\n";
+        std::string json = R"({"question": "most-sensors", "answer": "none"})";
+        if (c.count == 0) {
+            EXPECT_EQ(answer.kind, pages::CountAnswer::kNone);
+        } else {
+            EXPECT_EQ(answer.kind, pages::CountAnswer::kCount);
+            EXPECT_EQ(answer.count, c.count);
+            line = Text(pages::kMostSensorsPrefix) + shortName + Text(pages::kMostSensorsInfix) +
+                   std::to_string(c.count) + Text(pages::kSupplyVoltagePrefix) +
+                   FigureText(answer.supplyVoltage, c.separators) + Text(pages::kVoltageSuffix) + "\n";
+            json = R"({"question": "most-sensors", "answer": "count", "count": )" + std::to_string(c.count) +
+                   ", \"firstFailing\": " + std::to_string(c.count + 1) +
+                   ", \"supplyVoltage\": " + ShortestDigits(answer.supplyVoltage) + "}";
+        }
+        const Arguments arguments = {"most-sensors", "--kind",       c.kind,      "--length",
+                                     c.length,       "--resistance", c.resistance};
+        const int status = c.count == 0 ? 1 : 0;
+        for (const Language language : {Language::kEnglish, Language::kRussian}) {
+            const Ran ran = RunWith(arguments, c.separators, "", language);
+            EXPECT_EQ(ran.status, status);
+            EXPECT_EQ(ran.out, line);
+            EXPECT_EQ(ran.err, "");
+        }
+        const Ran ran = RunWith(Json(arguments), c.separators);
+        EXPECT_EQ(ran.status, status);
+        EXPECT_EQ(ran.out, json + "\n");
+        EXPECT_EQ(ran.err, "");
+    }
+}
+
+// The sensor's length and kind are options, so a message about them names the option where the chain's would
+// name the row.
+TEST(MostSensors, ReportsEachErrorNamingTheOption) {
+    const Arguments sensor = {"most-sensors", "--kind", "liv", "--resistance", "10"};
+    const auto withLength = [&](const char* length) {
+        Arguments arguments = sensor;
+        arguments.insert(arguments.end(), {"--length", length});
+        return arguments;
+    };
+    ExpectEachError({
+        {{"most-sensors", "--kind", "liv", "--length", "5", "--resistance", "10", "5:liv"},
+         "",
+         "most-sensors takes no rows: unexpected argument '5:liv'"},
+        {{"most-sensors", "--length", "5", "--resistance", "10"},
+         "",
+         "option --kind is missing: the kind of the sensors most-sensors counts"},
+        {sensor, "", "option --length is missing: the length of each sensor's segment, in metres"},
+        {{"most-sensors", "--kind", "liv", "--length", "5"},
+         "",
+         "option --resistance is missing: the cable's resistance in ohms per kilometre"},
+        {{"most-sensors", "--kind", "lift", "--length", "5", "--resistance", "10"},
+         "",
+         "option --kind: unknown sensor kind 'lift'; one of ЛИР-С-11, ЛИФ-С-11, ЛИВ, ЛИЗ, lir, lif, liv, "
+         "liz"},
+        {withLength(""), "", "option --length: no length"},
+        {withLength("-1"), "",
+         "option --length: the length '-1' is negative; a segment is never shorter than 0 m"},
+        {withLength("x"), "", "'x' is not a valid floating point value."},
+        {withLength("1e39"), "", "Floating point overflow."},
+        {{"most-sensors", "--kind", "liv", "--length", "5", "--resistance", "-0.5"},
+         "",
+         "option --resistance: '-0.5' is negative; a cable has no negative resistance"},
+        {{"most-sensors", "--kind", "liv", "--length", "5", "--resistance", "10", "--file", "-"},
+         "",
+         "option --file belongs to the chain, longest-segment and highest-resistance commands"},
+    });
+
+    struct Russian {
+        Arguments arguments;
+        std::string message;
+    } const russian[] = {
+        {withLength("-1"), "параметр --length: длина «-1» меньше нуля; участок не бывает короче 0 м"},
+        {{"most-sensors", "--kind", "лир-2", "--length", "5", "--resistance", "10"},
+         "параметр --kind: неизвестный тип датчика «лир-2»; возможны ЛИР-С-11, ЛИФ-С-11, ЛИВ, ЛИЗ, lir, lif, "
+         "liv, "
+         "liz"},
+        {{"most-sensors", "--kind", "liv", "--length", "5", "--resistance", "10", "5:liv"},
+         "команде most-sensors строки не нужны: лишний аргумент «5:liv»"},
+    };
+    for (const Russian& c : russian) {
+        EXPECT_EQ(RunWith(c.arguments, kFullStop, "", Language::kRussian).err, c.message + "\n");
+    }
+}
+
 // ---- Progress ----
 
 // With no time to wait first, every question shows its progress on a terminal up to 100 % and blanks it
@@ -332,6 +442,7 @@ TEST(DesignQuestions, ShowTheirProgressOnATerminalOnly) {
     const Arguments questions[] = {
         With({"longest-segment", "--row", "6", "--resistance", "17"}, kTurnsBackAtRow6),
         With({"highest-resistance"}, kTurnsBackWithResistance),
+        {"most-sensors", "--kind", "lif", "--length", "0", "--resistance", "10"},
     };
     const std::string done = "\rworking out the answer: 100%\r" + std::string(28, ' ') + "\r";
     for (const Arguments& arguments : questions) {

@@ -10,8 +10,9 @@ namespace zelta::cli {
 
 namespace {
 
-constexpr const Command* kCommands[] = {&kStarCommand, &kChainCommand, &kLongestSegmentCommand,
-                                        &kHighestResistanceCommand, &kMostSensorsCommand};
+constexpr const Command* kCommands[] = {&kStarCommand,           &kChainCommand,
+                                        &kLongestSegmentCommand, &kHighestResistanceCommand,
+                                        &kMostSensorsCommand,    &kSplitCommand};
 
 }  // namespace
 

@@ -47,6 +47,7 @@ extern const Command kChainCommand;              // cli/chain.cpp
 extern const Command kLongestSegmentCommand;     // cli/longest_segment.cpp
 extern const Command kHighestResistanceCommand;  // cli/highest_resistance.cpp
 extern const Command kMostSensorsCommand;        // cli/most_sensors.cpp
+extern const Command kSplitCommand;              // cli/split.cpp
 
 // The commands in the order --help lists them.
 std::span<const Command* const> Commands();

@@ -13,8 +13,9 @@ namespace {
 constexpr CommandSet kStar{CommandId::kStar};
 constexpr CommandSet kStarAndChain{CommandId::kStar, CommandId::kChain};
 constexpr CommandSet kGivenResistance{CommandId::kStar, CommandId::kChain, CommandId::kLongestSegment,
-                                      CommandId::kMostSensors};
-constexpr CommandSet kGivenRows{CommandId::kChain, CommandId::kLongestSegment, CommandId::kHighestResistance};
+                                      CommandId::kMostSensors, CommandId::kSplit};
+constexpr CommandSet kGivenRows{CommandId::kChain, CommandId::kLongestSegment, CommandId::kHighestResistance,
+                                CommandId::kSplit};
 
 constexpr Option kOptions[] = {
     {.id = OptionId::kLir,

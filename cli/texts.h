@@ -97,6 +97,14 @@ inline constexpr Text kCurrentAtUnit{"current at the unit: {1} A", "ток у б
 inline constexpr Text kSupplyVoltage{"supply voltage V0: {1} V, margin to {2} V: {3} V",
                                      "напряжение питания V0: {1} В, запас до {2} В: {3} В"};
 
+// The split's table of sections, below its line.
+inline constexpr Text kUnitColumn{"unit", "блок"};
+inline constexpr Text kFirstRowColumn{"first row", "первая строка"};
+inline constexpr Text kLastRowColumn{"last row", "последняя строка"};
+inline constexpr Text kSupplyVoltageColumn{"V0, V", "V0, В"};
+inline constexpr Text kMarginColumn{"margin, V", "запас, В"};
+inline constexpr Text kPassesColumn{"passes", "проходов"};
+
 // --help.
 inline constexpr Text kUsageHeading{"Usage:", "Использование:"};
 inline constexpr Text kAbout{
@@ -150,6 +158,25 @@ inline constexpr Text kMostSensorsAbout{
 inline constexpr Text kMostSensorsEnds{
     "None (exit status 1) when even one sensor cannot be fed. KIND is one of {1}.",
     "Ответа нет (код завершения 1), когда нельзя питать даже один датчик. ТИП - один из {1}."};
+inline constexpr Text kSplitAbout{
+    "a route too long for one unit ({1}, from the first unit outwards) cut into consecutive sections "
+    "of 1 to {2} rows, each fed by a unit of its own standing where the section begins, at the last "
+    "sensor of the section before it: the fewest sections, and of those the split whose first section "
+    "is longest, then whose second is, and so on. A table of the sections follows the line: their "
+    "first and last rows, V0, its margin to {3} V and the passes.",
+    "трасса, слишком длинная для одного блока ({1}, от первого блока наружу), разрезанная на идущие "
+    "подряд секции от 1 до {2} строк, каждую из которых питает свой блок, стоящий в начале секции, у "
+    "последнего датчика предыдущей: наименьшее число секций, а из таких разбиений - то, где длиннее "
+    "всего первая секция, затем вторая и так далее. За строкой следует таблица секций: их первые и "
+    "последние строки, V0, его запас до {3} В и число проходов."};
+inline constexpr Text kSplitNone{
+    "None (exit status 1) only when no split feeds every row; it names the first row no split from the "
+    "start reaches. A row that cannot be fed alone can still be fed beyond other sensors, which step "
+    "the far end up.",
+    "Ответа нет (код завершения 1), только когда ни одно разбиение не питает все строки; тогда названа "
+    "первая строка, до которой не доходит ни одно разбиение от начала трассы. Строку, которую нельзя "
+    "питать отдельно, ещё можно питать за другими датчиками, которые поднимают напряжение на дальнем "
+    "конце."};
 inline constexpr Text kExitStatus{
     "Exit status: 0 an answer: a length, a chain that can be fed, or a design answer (any included); 1 a "
     "refusal: the power too high, a chain that cannot be fed, or no design answer; 2 a usage, input or "

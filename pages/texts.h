@@ -91,6 +91,11 @@ inline constexpr std::string_view kMostSensorsPrefix = "Максимальное
 inline constexpr std::string_view kMostSensorsInfix = " составит  ";
 inline constexpr std::string_view kOneSensorRefusedPrefix =
     "Недопустимый вариант подключения даже для одного датчика ";
+// The split of a route: the fewest units (their sections follow in a table), or the refusal naming the row
+// that no split from the route's start reaches.
+inline constexpr std::string_view kSplitPrefix = "Наименьшее количество блоков составит  ";
+inline constexpr std::string_view kSplitRefusedPrefix =
+    "Недопустимый вариант подключения: ни при каком разбиении трассы не удаётся питать строку ";
 
 // The chain grid's header row.
 inline constexpr std::string_view kRowNumberHeader = "№";

@@ -223,13 +223,13 @@ TEST(Run, SpeaksRussianToARussianUser) {
          R"("current": 0.3, "steps": 0})"
          "\n",
          ""},
-        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors\n"},
+        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split\n"},
         {{"--json", "stra"},
          "",
          2,
-         R"({"error": "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors"})"
+         R"({"error": "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split"})"
          "\n",
-         "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors\n"},
+         "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split\n"},
         {{"star", "--lir", "1", "--liv", "2", "--liz", "1", "--resistance", "10"},
          "",
          2,
@@ -245,7 +245,7 @@ TEST(Run, SpeaksRussianToARussianUser) {
          "",
          2,
          "",
-         "параметр --file относится к командам chain, longest-segment и highest-resistance\n"},
+         "параметр --file относится к командам chain, longest-segment, highest-resistance и split\n"},
         {{"chain", "--resistance", "10", "5:liv", "5:xyz"},
          "",
          2,
@@ -289,8 +289,8 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         std::string input;
         std::string message;
     } const cases[] = {
-        {{}, "", "no command: star, chain, longest-segment, highest-resistance or most-sensors (zelta7-calc --help tells more)"},
-        {{"sum"}, "", "unknown command 'sum': star, chain, longest-segment, highest-resistance or most-sensors"},
+        {{}, "", "no command: star, chain, longest-segment, highest-resistance, most-sensors or split (zelta7-calc --help tells more)"},
+        {{"sum"}, "", "unknown command 'sum': star, chain, longest-segment, highest-resistance, most-sensors or split"},
         {{"star", "--frob"}, "", "unknown option '--frob'"},
         {{"star", "--lir"}, "", "option --lir needs a value"},
         {{"star", "--lir", "1", "--lir", "2"}, "", "option --lir given twice"},
@@ -303,7 +303,7 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
          "star takes no rows: unexpected argument '5:liv'"},
         {{"star", "--lir", "1", "--resistance", "10", "--file", "-"},
          "",
-         "option --file belongs to the chain, longest-segment and highest-resistance commands"},
+         "option --file belongs to the chain, longest-segment, highest-resistance and split commands"},
         // Counts the star page offers, and never ЛИЗ with another kind.
         {{"star", "--lir", "21", "--resistance", "10"},
          "",

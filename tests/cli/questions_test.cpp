@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -304,7 +305,7 @@ TEST(HighestResistance, ReportsEachErrorAsTheChainDoes) {
         {tooMany, "", "row 101 ('0:liv'): more than 100 rows; a chain has at most 100"},
         {{"highest-resistance", "--resistance", "10", "5:liv"},
          "",
-         "option --resistance belongs to the star, chain, longest-segment and most-sensors commands"},
+         "option --resistance belongs to the star, chain, longest-segment, most-sensors and split commands"},
         {{"highest-resistance", "--row", "1", "5:liv"},
          "",
          "option --row belongs to the longest-segment command"},
@@ -413,7 +414,7 @@ TEST(MostSensors, ReportsEachErrorNamingTheOption) {
          "option --resistance: '-0.5' is negative; a cable has no negative resistance"},
         {{"most-sensors", "--kind", "liv", "--length", "5", "--resistance", "10", "--file", "-"},
          "",
-         "option --file belongs to the chain, longest-segment and highest-resistance commands"},
+         "option --file belongs to the chain, longest-segment, highest-resistance and split commands"},
     });
 
     struct Russian {
@@ -433,6 +434,185 @@ TEST(MostSensors, ReportsEachErrorNamingTheOption) {
     }
 }
 
+// ---- Split ----
+
+Rows Join(Rows near, const Rows& far) {
+    near.insert(near.end(), far.begin(), far.end());
+    return near;
+}
+
+// Eight ЛИВ and two ЛИР at 0 m step their section's far end to 13.3 V, at which a ЛИВ 2000.01 m beyond them
+// is fed although alone it would need 30.0001 V.
+const Rows kCompanions = Join(Repeat(8, {"0", kLiv}), Repeat(2, {"0", kLir}));
+const pages::ChainRow kNeedsCompanions{"2000.01", kLiv};
+
+// The route where cutting as far as possible from the start takes three units and the fewest is two.
+const Rows kFarthestFirstTakesThree = {{"10", kLiv}, {"40", kLiz}, {"0", kLir},    {"0", kLiv},
+                                       {"0", kLir},  {"0", kLiv},  {"0", kLiv},    {"0", kLiv},
+                                       {"0", kLiz},  {"0", kLiz},  {"0", kLiz},    {"0", kLiv},
+                                       {"0", kLiz},  {"0", kLif},  {"1700", kLiz}, {"0", kLiz}};
+
+// The words of a table's line, as blanks part them.
+std::vector<std::string> Cells(const std::string& line) {
+    std::istringstream words(line);
+    std::vector<std::string> cells;
+    for (std::string word; words >> word;) {
+        cells.push_back(word);
+    }
+    return cells;
+}
+
+TEST(Split, WritesTheRulesSectionsAsALineWithATableAndAsJson) {
+    struct Case {
+        const char* what;
+        Rows route;
+        const char* resistance;
+        NumberSeparators separators;
+        std::vector<int> lastRows;  // the rules' answer; empty where it is not written out
+    } const cases[] = {
+        {"one section", Repeat(3, {"100", kLir}), "10", kFullStop, {3}},
+        {"sections of one", Repeat(4, {"1000", kLiv}), "10", kCommaBlank, {1, 2, 3, 4}},
+        {"by power", Repeat(15, {"5", kLiv}), "10", kFullStop, {11, 15}},
+        {"a row fed only beyond others", Join(kCompanions, {kNeedsCompanions}), "10", kFullStop, {11}},
+        {"fewer than farthest first", kFarthestFirstTakesThree, "10", kFullStop, {2, 16}},
+        {"longer than a chain", Repeat(250, {"20", kLif}), "10", kFullStop, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rules = pages::SplitRoute(c.route, c.resistance, c.separators);
+        ASSERT_EQ(rules.finish, pages::Finish::kAnswered);
+        ASSERT_EQ(rules.answer.kind, pages::SplitAnswer::kSections);
+        const std::vector<pages::Section>& sections = rules.answer.sections;
+        std::vector<int> lastRows;
+        for (const pages::Section& section : sections) {
+            lastRows.push_back(section.lastRow);
+        }
+        if (!c.lastRows.empty()) {
+            EXPECT_EQ(lastRows, c.lastRows);
+        }
+
+        const Arguments arguments = With({"split", "--resistance", c.resistance}, c.route);
+        const Ran ran = RunWith(arguments, c.separators);
+        EXPECT_EQ(ran.status, 0);
+        EXPECT_EQ(ran.err, "");
+        std::istringstream lines(ran.out);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, Text(pages::kSplitPrefix) + std::to_string(sections.size()));
+        std::getline(lines, line);
+        EXPECT_EQ(Cells(line), (std::vector<std::string>{"unit", "first", "row", "last", "row", "V0,", "V",
+                                                         "margin,", "V", "passes"}));
+        for (std::size_t i = 0; i < sections.size() && std::getline(lines, line); ++i) {
+            const pages::Section& section = sections[i];
+            EXPECT_EQ(Cells(line),
+                      (std::vector<std::string>{
+                          std::to_string(i + 1), std::to_string(section.firstRow),
+                          std::to_string(section.lastRow), FigureText(section.supplyVoltage, c.separators),
+                          FigureText(section.margin, c.separators), std::to_string(section.passes)}));
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << line;
+
+        std::string json = R"({"question": "split", "answer": "sections", "units": )" +
+                           std::to_string(sections.size()) + R"(, "sections": [)";
+        for (const pages::Section& section : sections) {
+            json += (section.firstRow == 1 ? "{" : ", {") + std::string(R"("first": )") +
+                    std::to_string(section.firstRow) + R"(, "last": )" + std::to_string(section.lastRow) +
+                    R"(, "supplyVoltage": )" + ShortestDigits(section.supplyVoltage) + R"(, "margin": )" +
+                    ShortestDigits(section.margin) + R"(, "passes": )" + std::to_string(section.passes) + "}";
+        }
+        const Ran asJson = RunWith(Json(arguments), c.separators);
+        EXPECT_EQ(asJson.status, 0);
+        EXPECT_EQ(asJson.out, json + "]}\n");
+    }
+}
+
+TEST(Split, LabelsItsTableInTheUsersLanguage) {
+    const Arguments arguments = With({"split", "--resistance", "10"}, Repeat(15, {"5", kLiv}));
+    EXPECT_EQ(RunWith(arguments, kCommaBlank).out,
+              Text(pages::kSplitPrefix) +
+                  "2\n"
+                  "unit  first row  last row      V0, V  margin, V  passes\n"
+                  "   1          1        11  28,404596  1,5954037     173\n"
+                  "   2         12        15  10,496328  19,503672       1\n");
+    EXPECT_EQ(RunWith(arguments, kCommaBlank, "", Language::kRussian).out,
+              Text(pages::kSplitPrefix) +
+                  "2\n"
+                  "блок  первая строка  последняя строка      V0, В   запас, В  проходов\n"
+                  "   1              1                11  28,404596  1,5954037       173\n"
+                  "   2             12                15  10,496328  19,503672         1\n");
+}
+
+// "None" only when no split feeds every row, naming the first row no split from the start reaches.
+TEST(Split, AnswersNoneNamingTheRowNoSplitReaches) {
+    struct Case {
+        const char* what;
+        Rows route;
+        int row;
+    } const cases[] = {
+        {"the first row", {{"10000", kLiv}, {"100", kLir}}, 1},
+        {"a row in the middle", {{"100", kLir}, {"100", kLir}, {"10000", kLiv}, {"100", kLir}}, 3},
+        {"past a row fed only beyond others", Join(kCompanions, {kNeedsCompanions, {"10000", kLiv}}), 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rules = pages::SplitRoute(c.route, "10", kFullStop);
+        ASSERT_EQ(rules.finish, pages::Finish::kAnswered);
+        EXPECT_EQ(rules.answer.kind, pages::SplitAnswer::kNone);
+        EXPECT_EQ(rules.answer.unfedRow, c.row);
+
+        const Arguments arguments = With({"split", "--resistance", "10"}, c.route);
+        const Ran ran = RunWith(arguments);
+        EXPECT_EQ(ran.status, 1);
+        EXPECT_EQ(ran.out, Text(pages::kSplitRefusedPrefix) + std::to_string(c.row) + "\n");
+        const Ran json = RunWith(Json(arguments));
+        EXPECT_EQ(json.status, 1);
+        EXPECT_EQ(json.out,
+                  R"({"question": "split", "answer": "none", "row": )" + std::to_string(c.row) + "}\n");
+    }
+}
+
+TEST(Split, ReportsEachErrorAsTheChainDoesForARouteOfUpToTenThousandRows) {
+    Arguments tooMany = {"split", "--resistance", "10"};
+    tooMany.insert(tooMany.end(), 10'001, "0:liv");
+    std::string tooManyLines;
+    for (int i = 0; i < 10'001; ++i) {
+        tooManyLines += "0;liv\n";
+    }
+    ExpectEachError({
+        {{"split", "5:liv"},
+         "",
+         "option --resistance is missing: the cable's resistance in ohms per kilometre"},
+        {{"split", "--resistance", "10"}, "", "no rows: give 1 to 10000 rows LENGTH:KIND, or --file FILE"},
+        {tooMany, "", "row 10001 ('0:liv'): more than 10000 rows; a route has at most 10000"},
+        {{"split", "--resistance", "10", "--file", "-"},
+         tooManyLines,
+         "standard input: 10001 rows; a route has at most 10000"},
+        {{"split", "--resistance", "10", "5:liv", "5:xyz"},
+         "",
+         "row 2 ('5:xyz'): unknown sensor kind 'xyz'; one of ЛИР-С-11, ЛИФ-С-11, ЛИВ, ЛИЗ, lir, lif, liv, "
+         "liz"},
+        {{"split", "--resistance", "10", "5:liv", ":liv"}, "", "row 2 (':liv'): no length"},
+        {{"split", "--resistance", "-1", "5:liv"},
+         "",
+         "option --resistance: '-1' is negative; a cable has no negative resistance"},
+        // The texts are read in the chain calculation's order over the whole route: the last row first.
+        {{"split", "--resistance", "10", "1:lir", "x:lir", "1:lir", "y:lir", "1:lir"},
+         "",
+         "'y' is not a valid floating point value."},
+        {{"split", "--resistance", "10", "x:lir", "1:lir", "-5:lir"},
+         "",
+         "row 3 ('-5:lir'): the length '-5' is negative; a segment is never shorter than 0 m"},
+        {{"split", "--resistance", "1e30", "0:lir", "1e38:liv"}, "", "Floating point overflow."},
+        {{"split", "--resistance", "10", "--row", "1", "5:liv"},
+         "",
+         "option --row belongs to the longest-segment command"},
+    });
+
+    const Ran russian =
+        RunWith({"split", "--resistance", "10", "--file", "-"}, kFullStop, tooManyLines, Language::kRussian);
+    EXPECT_EQ(russian.err, "стандартный ввод: строк вышло бы 10001, а в трассе их не больше 10000\n");
+}
+
 // ---- Progress ----
 
 // With no time to wait first, every question shows its progress on a terminal up to 100 % and blanks it
@@ -443,6 +623,7 @@ TEST(DesignQuestions, ShowTheirProgressOnATerminalOnly) {
         With({"longest-segment", "--row", "6", "--resistance", "17"}, kTurnsBackAtRow6),
         With({"highest-resistance"}, kTurnsBackWithResistance),
         {"most-sensors", "--kind", "lif", "--length", "0", "--resistance", "10"},
+        With({"split", "--resistance", "10"}, Repeat(300, {"20", kLif})),
     };
     const std::string done = "\rworking out the answer: 100%\r" + std::string(28, ' ') + "\r";
     for (const Arguments& arguments : questions) {

@@ -23,7 +23,7 @@ expect "an inadmissible chain exits with 1" 1 "$refused" "" -- \
     env LC_ALL=C.UTF-8 "$@" "$exe" chain --resistance 10 1000:lir 1000:ЛИР-С-11 1000:lir
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C.UTF-8 "$@" "$exe" star --lir 1 --resistance 0
-expect "a usage error in English" 2 "" "unknown command 'stra': star, chain, longest-segment, highest-resistance or most-sensors" -- \
+expect "a usage error in English" 2 "" "unknown command 'stra': star, chain, longest-segment, highest-resistance, most-sensors or split" -- \
     env LC_ALL=C.UTF-8 "$@" "$exe" stra
 case $(env LC_ALL=C.UTF-8 "$@" "$exe" --help) in
 Usage:*) echo "ok: --help" ;;
@@ -59,7 +59,7 @@ expect "standard input read in binary mode" 2 "" "standard input, line 3, column
 rm -f "$input"
 
 # A Russian user: Russian words, and the separators of Russian regional settings (a comma, a no-break space).
-expect "Russian messages" 2 "" "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance или most-sensors" -- \
+expect "Russian messages" 2 "" "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split" -- \
     env LC_ALL=ru_RU.UTF-8 "$@" "$exe" stra
 case $(env LC_ALL=ru_RU.UTF-8 "$@" "$exe" --help) in
 Использование:*) echo "ok: Russian help" ;;

@@ -10,6 +10,9 @@ case $calc in /*) ;; *) calc=$(pwd)/$calc ;; esac  # the program is also run fro
 accepted='Данный вариант подключения допустим'
 refused='Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.'
 length='Максимальная длина кабеля (Lmax) составит  '
+# The message for an unknown command lists every command.
+unknown="unknown command 'stra': star, chain, longest-segment, highest-resistance, most-sensors or split"
+unknown_ru="неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split"
 
 printf '\357\273\277length;kind\r\n500;ЛИВ\r\n200;lif\r\n' >/tmp/zelta7-calc-in.$$
 expect "CSV with a byte-order mark and CRLF through a pipe" 0 "$accepted" "" -- \
@@ -49,7 +52,7 @@ unit  first row  last row      V0, V  margin, V  passes
     5:liv 5:liv 5:liv 5:liv 5:liv
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C "$calc" star --lir 1 --resistance 0
-expect "a usage error exits with 2" 2 "" "unknown command 'stra': star, chain, longest-segment, highest-resistance, most-sensors or split" -- env LC_ALL=C "$calc" stra
+expect "a usage error exits with 2" 2 "" "$unknown" -- env LC_ALL=C "$calc" stra
 expect "--help" 0 "$(LC_ALL=C "$calc" --help)" "" -- env LC_ALL=C "$calc" --help
 case $(LC_ALL=C "$calc" --help) in
 Usage:*) ;;
@@ -71,16 +74,16 @@ fi
 
 # A Russian user: the help, the messages and the labels of --details in Russian, chosen as the C library's
 # message catalogues are (LC_ALL, then LC_MESSAGES, then LANG); the words need no installed locale.
-expect "Russian messages under ru_RU.UTF-8" 2 "" "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split" -- \
+expect "Russian messages under ru_RU.UTF-8" 2 "" "$unknown_ru" -- \
     env LC_ALL=ru_RU.UTF-8 "$calc" stra
 case $(env LC_ALL=ru_RU.UTF-8 "$calc" --help) in
 "Использование:
   zelta7-calc star"*) echo "ok: Russian help under ru_RU.UTF-8" ;;
 *) echo "FAILED: the help under ru_RU.UTF-8 does not start with Использование:"; failures=$((failures + 1)) ;;
 esac
-expect "LC_MESSAGES before LANG" 2 "" "unknown command 'stra': star, chain, longest-segment, highest-resistance, most-sensors or split" -- \
+expect "LC_MESSAGES before LANG" 2 "" "$unknown" -- \
     env -u LC_ALL LC_MESSAGES=C LANG=ru_RU.UTF-8 "$calc" stra
-expect "an empty LC_ALL is passed over" 2 "" "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split" -- \
+expect "an empty LC_ALL is passed over" 2 "" "$unknown_ru" -- \
     env LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 "$calc" stra
 if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
     expect "ru_RU.UTF-8: Russian labels and separators" 0 \

@@ -628,7 +628,8 @@ TEST(DesignQuestions, ShowTheirProgressOnATerminalOnly) {
     const std::string done = "\rworking out the answer: 100%\r" + std::string(28, ' ') + "\r";
     for (const Arguments& arguments : questions) {
         SCOPED_TRACE(arguments.front());
-        const Ran quiet = RunWith(arguments);
+        const Ran quiet =
+            RunWith(arguments, kFullStop, "", Language::kEnglish, {.errIsTerminal = false, .after = 0s});
         EXPECT_EQ(quiet.err, "");
         const Ran shown =
             RunWith(arguments, kFullStop, "", Language::kEnglish, {.errIsTerminal = true, .after = 0s});
@@ -637,6 +638,17 @@ TEST(DesignQuestions, ShowTheirProgressOnATerminalOnly) {
         EXPECT_TRUE(shown.err.starts_with("\rworking out the answer: 0%")) << shown.err;
         EXPECT_TRUE(shown.err.ends_with(done)) << shown.err;
     }
+}
+
+// The most sensors report before each count's chain, so the chain of one sensor fails with its line shown.
+TEST(DesignQuestions, BlankTheirProgressBeforeAMessage) {
+    using namespace std::chrono_literals;
+    const Ran ran = RunWith({"most-sensors", "--kind", "liv", "--length", "1e39", "--resistance", "10"},
+                            kFullStop, "", Language::kEnglish, {.errIsTerminal = true, .after = 0s});
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err,
+              "\rworking out the answer: 0%\r" + std::string(26, ' ') + "\rFloating point overflow.\n");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ NumberSeparators EffectiveSeparators(const NumberSeparators& locale, std::option
 }
 
 Answer AnswerTo(const std::vector<std::string>& arguments, const NumberSeparators& separators,
-                Language language, std::istream& input) {
+                Language language, std::istream& input, ProgressLine& progress) {
     if (IsAmong(arguments, OptionId::kHelp)) {
         return {HelpText(language), kExitAnswered};
     }
@@ -83,16 +83,18 @@ Answer AnswerTo(const std::vector<std::string>& arguments, const NumberSeparator
         EffectiveSeparators(separators, line.Value(OptionId::kDecimal), language);
     const Command& command = CommandAsked(line, language);
     CheckOptionsBelong(line, command, language);
-    return command.run({line, effective, language, input});
+    return command.run({line, effective, language, input, progress});
 }
 
 }  // namespace
 
 int Run(const std::vector<std::string>& arguments, const NumberSeparators& separators, Language language,
-        std::istream& input, std::ostream& out, std::ostream& err) {
+        std::istream& input, std::ostream& out, std::ostream& err, const ProgressShown& progress) {
+    ProgressLine progressLine(err, progress, language);
     std::string message;
     try {
-        const Answer answer = AnswerTo(arguments, separators, language, input);
+        const Answer answer = AnswerTo(arguments, separators, language, input, progressLine);
+        progressLine.Clear();
         out << answer.text << std::flush;
         if (!out) {
             err << Fill(kCannotWrite, language) << '\n';
@@ -104,6 +106,7 @@ int Run(const std::vector<std::string>& arguments, const NumberSeparators& separ
     } catch (const std::exception& error) {
         message = Fill(kInternalError, language, {error.what()});
     }
+    progressLine.Clear();
     err << message << '\n' << std::flush;
     if (IsAmong(arguments, OptionId::kJson)) {
         out << JsonObject().Add("error", message).Line() << std::flush;

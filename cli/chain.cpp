@@ -12,17 +12,6 @@ namespace zelta::cli {
 
 namespace {
 
-// A negative length, named by the row it was given in.
-void ReportNegativeLength(const pages::Outcome& outcome, const std::vector<RowText>& rows,
-                          Language language) {
-    const pages::Cause& cause = outcome.cause;
-    const bool rowNamed = cause.index >= 1 && static_cast<std::size_t>(cause.index) <= rows.size();
-    if (cause.reason == pages::Reason::kNegative && cause.field == pages::Field::kLength && rowNamed) {
-        const RowText& row = rows[static_cast<std::size_t>(cause.index - 1)];
-        throw CommandError(Fill(kNegativeLength, language, {row.origin, Quoted(row.length, language)}));
-    }
-}
-
 std::string Json(const pages::Outcome& outcome, const ChainDetails& details) {
     std::vector<JsonObject> rows;
     for (std::size_t i = 0; i < details.rows.size(); ++i) {
@@ -71,7 +60,7 @@ std::string Details(const ChainDetails& details, const NumberSeparators& separat
 
 Answer Chain(const Request& request) {
     const std::string_view resistance = Required(request, OptionId::kResistance);
-    const std::vector<RowText> rows = RowsOf(request, MaxChainRows);
+    const std::vector<RowText> rows = RowsOf(request, kChainRows);
     const pages::ChainList list = ListOf(rows, request.language);
 
     ChainDetails details;

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "cli/command_error.h"
@@ -9,7 +10,9 @@ namespace zelta::cli {
 
 namespace {
 
-constexpr const Command* kCommands[] = {&kStarCommand, &kChainCommand};
+constexpr const Command* kCommands[] = {&kStarCommand,           &kChainCommand,
+                                        &kLongestSegmentCommand, &kHighestResistanceCommand,
+                                        &kMostSensorsCommand,    &kSplitCommand};
 
 }  // namespace
 
@@ -42,6 +45,16 @@ std::string_view Required(const Request& request, OptionId id) {
             Fill(kOptionMissing, request.language, {option.name, HelpOf(option, request.language)}));
     }
     return *value;
+}
+
+std::optional<std::size_t> WholeNumber(std::string_view text) {
+    const char* const end = text.data() + text.size();
+    std::size_t number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 void ReportFailure(const pages::Outcome& outcome, const Request& request) {

@@ -2,7 +2,9 @@
 // zelta7-calc's commands: what each is given, what it answers, and the table Run finds them in. Each command
 // is a file of its own that defines its entry below; its options are entries of the options table.
 
+#include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "cli/language.h"
 #include "cli/options.h"
+#include "cli/progress.h"
 #include "pages/outcome.h"
 #include "platform/number_text.h"
 
@@ -21,6 +24,7 @@ struct Request {
     const NumberSeparators& separators;  // the locale's, or the decimal separator --decimal gives
     Language language;                   // of the messages and the labels of --details
     std::istream& input;                 // standard input, read for "--file -"
+    ProgressLine& progress;              // where long work reports how far it has come
 };
 
 // What a command answers: the text for standard output and the exit status (kExitAnswered or kExitRefused).
@@ -38,8 +42,12 @@ struct Command {
     Answer (*run)(const Request& request);
 };
 
-extern const Command kStarCommand;   // cli/star.cpp
-extern const Command kChainCommand;  // cli/chain.cpp
+extern const Command kStarCommand;               // cli/star.cpp
+extern const Command kChainCommand;              // cli/chain.cpp
+extern const Command kLongestSegmentCommand;     // cli/longest_segment.cpp
+extern const Command kHighestResistanceCommand;  // cli/highest_resistance.cpp
+extern const Command kMostSensorsCommand;        // cli/most_sensors.cpp
+extern const Command kSplitCommand;              // cli/split.cpp
 
 // The commands in the order --help lists them.
 std::span<const Command* const> Commands();
@@ -55,6 +63,10 @@ std::string Listed(const std::vector<std::string>& names, std::string_view last)
 
 // The value of an option the command cannot do without; raises CommandError naming it when it is missing.
 std::string_view Required(const Request& request, OptionId id);
+
+// An option's value read as a count or a number of a row: decimal digits alone, read as an unsigned number
+// (no sign, no blanks); none for any other text and for a number too large for the type.
+std::optional<std::size_t> WholeNumber(std::string_view text);
 
 // Raises CommandError for an outcome that is no verdict: the text the window's error display shows for an
 // error of the conversion or the arithmetic, and the option for a negative resistance. Causes only the

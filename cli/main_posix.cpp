@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -74,5 +75,7 @@ int main(int argc, char** argv) {
     const zelta::cli::Language language =
         zelta::cli::LanguageOfSettings(Setting("LC_ALL"), Setting("LC_MESSAGES"), Setting("LANG"));
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return zelta::cli::Run(arguments, separators, language, std::cin, std::cout, std::cerr);
+    // Long work shows its progress only to a person watching standard error, not into a file or a pipe.
+    const zelta::cli::ProgressShown progress{.errIsTerminal = isatty(STDERR_FILENO) == 1};
+    return zelta::cli::Run(arguments, separators, language, std::cin, std::cout, std::cerr, progress);
 }

@@ -82,6 +82,8 @@ public:
         console_ = GetConsoleMode(handle_, &mode) != 0;
     }
 
+    bool IsConsole() const { return console_; }
+
 protected:
     int_type overflow(int_type c) override {
         if (!traits_type::eq_int_type(c, traits_type::eof())) {
@@ -144,5 +146,7 @@ int main() {
     StandardStream error(STD_ERROR_HANDLE);
     std::ostream out(&output);
     std::ostream err(&error);
-    return zelta::cli::Run(Arguments(), separators, UserLanguage(), std::cin, out, err);
+    // Long work shows its progress only to a person watching the console, not into a file or a pipe.
+    const zelta::cli::ProgressShown progress{.errIsTerminal = error.IsConsole()};
+    return zelta::cli::Run(Arguments(), separators, UserLanguage(), std::cin, out, err, progress);
 }

@@ -11,8 +11,11 @@ namespace zelta::cli {
 namespace {
 
 constexpr CommandSet kStar{CommandId::kStar};
-constexpr CommandSet kChain{CommandId::kChain};
 constexpr CommandSet kStarAndChain{CommandId::kStar, CommandId::kChain};
+constexpr CommandSet kGivenResistance{CommandId::kStar, CommandId::kChain, CommandId::kLongestSegment,
+                                      CommandId::kMostSensors, CommandId::kSplit};
+constexpr CommandSet kGivenRows{CommandId::kChain, CommandId::kLongestSegment, CommandId::kHighestResistance,
+                                CommandId::kSplit};
 
 constexpr Option kOptions[] = {
     {.id = OptionId::kLir,
@@ -42,17 +45,32 @@ constexpr Option kOptions[] = {
     {.id = OptionId::kResistance,
      .name = "--resistance",
      .value = {"R", "R"},
-     .commands = kStarAndChain,
+     .commands = kGivenResistance,
      .help = {"the cable's resistance in ohms per kilometre", "сопротивление кабеля в омах на километр"}},
+    {.id = OptionId::kRow,
+     .name = "--row",
+     .value = {"K", "K"},
+     .commands = {CommandId::kLongestSegment},
+     .help = {"the row whose segment's longest length is asked for, counted from 1 at the unit",
+              "строка, для участка которой ищется наибольшая длина, считая от 1 у блока"}},
+    {.id = OptionId::kKind,
+     .name = "--kind",
+     .value = {"KIND", "ТИП"},
+     .commands = {CommandId::kMostSensors},
+     .help = {"the kind of the sensors most-sensors counts", "тип датчиков, которые считает most-sensors"}},
+    {.id = OptionId::kLength,
+     .name = "--length",
+     .value = {"L", "L"},
+     .commands = {CommandId::kMostSensors},
+     .help = {"the length of each sensor's segment, in metres", "длина участка каждого датчика в метрах"}},
     {.id = OptionId::kFile,
      .name = "--file",
      .value = {"FILE", "ФАЙЛ"},
-     .commands = kChain,
-     .help =
-         {"chain rows from a CSV file as spreadsheets save it (- for standard input): a length and a kind "
-          "on each line, below a header line or without one",
-          "строки цепочки из файла CSV, как его сохраняют электронные таблицы (- означает стандартный "
-          "ввод): в каждой строке длина и тип датчика, со строкой заголовка или без неё"}},
+     .commands = kGivenRows,
+     .help = {"the rows from a CSV file as spreadsheets save it (- for standard input): a length and a kind "
+              "on each line, below a header line or without one",
+              "строки из файла CSV, как его сохраняют электронные таблицы (- означает стандартный ввод): в "
+              "каждой строке длина и тип датчика, со строкой заголовка или без неё"}},
     {.id = OptionId::kDecimal,
      .name = "--decimal",
      .value = {"C", "ЗНАК"},

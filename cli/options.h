@@ -15,7 +15,7 @@
 namespace zelta::cli {
 
 // The commands, as the options table names them; the commands themselves are listed in cli/commands.h.
-enum class CommandId { kStar, kChain };
+enum class CommandId { kStar, kChain, kLongestSegment, kHighestResistance, kMostSensors, kSplit };
 
 // The commands an option belongs to.
 class CommandSet {
@@ -41,6 +41,9 @@ enum class OptionId {
     kLiv,
     kLiz,
     kResistance,
+    kRow,
+    kKind,
+    kLength,
     kFile,
     kDecimal,
     kDetails,

@@ -15,9 +15,11 @@ namespace zelta::cli {
 
 namespace {
 
-// "row 101 ('0:liv'): more than 100 rows": the first row past the command's limit.
-[[noreturn]] void ReportTooMany(const std::string& origin, std::size_t largestCount, Language language) {
-    throw CommandError(Fill(kTooManyRows, language, {origin, std::to_string(largestCount)}));
+// "row 101 ('0:liv'): more than 100 rows; a chain has at most 100": the first row past the command's limit.
+[[noreturn]] void ReportTooMany(const std::string& origin, const RowLimit& limit, Language language) {
+    const std::string largest = std::to_string(limit.largest);
+    throw CommandError(
+        Fill(kTooManyRows, language, {origin, largest, Fill(limit.holds, language, {largest})}));
 }
 
 // At most one byte more than the rows reader takes: enough for it to refuse a larger file, and an endless
@@ -61,10 +63,18 @@ std::string FileBytes(std::string_view file, const Request& request) {
     return bytes;
 }
 
-std::vector<RowText> RowsFromFile(std::string_view file, const Request& request, std::size_t largestCount) {
+std::vector<RowText> RowsFromFile(std::string_view file, const Request& request, const RowLimit& limit) {
     const Language language = request.language;
     const std::string name = file == "-" ? std::string(kStandardInput.In(language)) : std::string(file);
-    const pages::RowsRead read = pages::ReadRows(FileBytes(file, request), request.separators, largestCount);
+    const pages::RowsRead read = pages::ReadRows(FileBytes(file, request), request.separators, limit.largest);
+    if (read.refusal && read.refusal->problem == pages::RowsProblem::kTooManyRows) {
+        // The reader's own words are about a chain; a route is another thing that holds rows.
+        const std::string largest = std::to_string(read.refusal->largest);
+        throw CommandError(
+            name + ": " +
+            Fill(kTooManyRowsInFile, language,
+                 {std::to_string(read.refusal->count), Fill(limit.holds, language, {largest})}));
+    }
     if (read.refusal) {
         // "line.csv, line 3, column 2: ..." for a refusal about a line, "line.csv: ..." for the whole file.
         throw CommandError(name + (read.refusal->line != 0 ? ", " : ": ") +
@@ -78,19 +88,19 @@ std::vector<RowText> RowsFromFile(std::string_view file, const Request& request,
     return rows;
 }
 
-std::vector<RowText> RowsFromArguments(const Request& request, std::size_t largestCount) {
+std::vector<RowText> RowsFromArguments(const Request& request, const RowLimit& limit) {
     const std::vector<std::string>& arguments = request.line.operands;
     const Language language = request.language;
     if (arguments.empty()) {
-        const std::string count = Fill(kRowCount, language, {"1", std::to_string(largestCount)});
+        const std::string count = Fill(kRowCount, language, {"1", std::to_string(limit.largest)});
         throw CommandError(Fill(kNoRows, language, {count}));
     }
     std::vector<RowText> rows;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         std::string origin = Fill(kRowOrigin, language, {std::to_string(i + 1), Quoted(argument, language)});
-        if (i == largestCount) {
-            ReportTooMany(origin, largestCount, language);
+        if (i == limit.largest) {
+            ReportTooMany(origin, limit, language);
         }
         // Kind names hold no colon; the length is everything before the last one.
         const std::size_t colon = argument.rfind(':');
@@ -102,37 +112,65 @@ std::vector<RowText> RowsFromArguments(const Request& request, std::size_t large
     return rows;
 }
 
+// The row added to the list as the chain page's length field and kind chooser add it. Raises CommandError
+// naming the row for an unknown kind and for whatever the list refuses.
+void AddRow(pages::ChainList& list, const RowText& row, Language language) {
+    const auto kind = pages::SensorKindNamed(row.kind);
+    if (!kind) {
+        throw CommandError(
+            Fill(kUnknownKind, language, {row.origin, Quoted(row.kind, language), pages::KnownKindNames()}));
+    }
+    const pages::ChainChange change = list.Add(row.length, ListName(*kind));
+    if (change.refusal.reason == pages::Reason::kListFull) {
+        ReportTooMany(row.origin, kChainRows, language);
+    }
+    if (change.refusal.reason == pages::Reason::kEmptyLength) {
+        throw CommandError(Fill(kNoLength, language, {row.origin}));
+    }
+}
+
 }  // namespace
 
-std::vector<RowText> RowsOf(const Request& request, std::size_t largestCount) {
+std::vector<RowText> RowsOf(const Request& request, const RowLimit& limit) {
     const auto file = request.line.Value(OptionId::kFile);
     if (!file) {
-        return RowsFromArguments(request, largestCount);
+        return RowsFromArguments(request, limit);
     }
     if (!request.line.operands.empty()) {
         throw CommandError(
             Fill(kRowsAndFile, request.language, {Quoted(request.line.operands.front(), request.language)}));
     }
-    return RowsFromFile(*file, request, largestCount);
+    return RowsFromFile(*file, request, limit);
 }
 
 pages::ChainList ListOf(const std::vector<RowText>& rows, Language language) {
     pages::ChainList list;
     for (const RowText& row : rows) {
-        const auto kind = pages::SensorKindNamed(row.kind);
-        if (!kind) {
-            throw CommandError(Fill(kUnknownKind, language,
-                                    {row.origin, Quoted(row.kind, language), pages::KnownKindNames()}));
-        }
-        const pages::ChainChange change = list.Add(row.length, ListName(*kind));
-        if (change.refusal.reason == pages::Reason::kListFull) {
-            ReportTooMany(row.origin, MaxChainRows, language);
-        }
-        if (change.refusal.reason == pages::Reason::kEmptyLength) {
-            throw CommandError(Fill(kNoLength, language, {row.origin}));
-        }
+        AddRow(list, row, language);
     }
     return list;
+}
+
+std::vector<pages::ChainRow> RouteOf(const std::vector<RowText>& rows, Language language) {
+    std::vector<pages::ChainRow> route;
+    route.reserve(rows.size());
+    for (const RowText& row : rows) {
+        // Each row through a list of its own: a route holds more rows than a list does.
+        pages::ChainList one;
+        AddRow(one, row, language);
+        route.push_back(one.Rows().front());
+    }
+    return route;
+}
+
+void ReportNegativeLength(const pages::Outcome& outcome, const std::vector<RowText>& rows,
+                          Language language) {
+    const pages::Cause& cause = outcome.cause;
+    const bool rowNamed = cause.index >= 1 && static_cast<std::size_t>(cause.index) <= rows.size();
+    if (cause.reason == pages::Reason::kNegative && cause.field == pages::Field::kLength && rowNamed) {
+        const RowText& row = rows[static_cast<std::size_t>(cause.index - 1)];
+        throw CommandError(Fill(kNegativeLength, language, {row.origin, Quoted(row.length, language)}));
+    }
 }
 
 }  // namespace zelta::cli

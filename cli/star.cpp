@@ -1,7 +1,6 @@
 // The star command: every sensor on the far end of one cable; the star page finds the longest cable.
 
 #include <array>
-#include <charconv>
 
 #include "cli/calc.h"
 #include "cli/command_error.h"
@@ -14,9 +13,7 @@ namespace zelta::cli {
 
 namespace {
 
-// The item of a kind's count selector the option picks, the first ("0") when it is not given. The value is
-// decimal digits alone, read as an unsigned number: no sign, no blanks, and a count too large for the type
-// is no item either.
+// The item of a kind's count selector the option picks, the first ("0") when it is not given.
 std::string CountItem(const Request& request, TSensorKind kind) {
     const Option& option = CountOption(kind);
     const std::vector<std::string> items = pages::CountItems(kind);
@@ -24,10 +21,8 @@ std::string CountItem(const Request& request, TSensorKind kind) {
     if (!text) {
         return items.front();
     }
-    const char* const end = text->data() + text->size();
-    std::size_t count = items.size();
-    const auto [stop, error] = std::from_chars(text->data(), end, count);
-    if (error != std::errc() || stop != end || count >= items.size()) {
+    const std::size_t count = WholeNumber(*text).value_or(items.size());
+    if (count >= items.size()) {
         throw CommandError(Fill(kNotACount, request.language,
                                 {option.name, Quoted(*text, request.language), items.front(), items.back()}));
     }
@@ -72,7 +67,8 @@ Answer Star(const Request& request) {
     const CommandLine& line = request.line;
     const Language language = request.language;
     if (!line.operands.empty()) {
-        throw CommandError(Fill(kStarTakesNoRows, language, {Quoted(line.operands.front(), language)}));
+        throw CommandError(
+            Fill(kTakesNoRows, language, {kStarCommand.name, Quoted(line.operands.front(), language)}));
     }
     std::array<std::string, pages::kCountSelectors> items;
     pages::CountTexts counts;

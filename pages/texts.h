@@ -65,6 +65,38 @@ inline constexpr std::string_view kPasteRowsPrompt =
 inline constexpr std::string_view kCancelCaption = "Отмена";
 inline constexpr std::string_view kRowsMenuCaption = "Строки";
 
+// The design answers' result lines, for zelta7-calc and, later, the window: a prefix, the answer, its unit,
+// and after an answer found the supply voltage V0 it takes between kSupplyVoltagePrefix and kVoltageSuffix.
+// A segment is named as the length field's label names it, kSegmentPrefix and its number ("L3").
+inline constexpr std::string_view kSupplyVoltagePrefix = ", напряжение питания V0 ";
+inline constexpr std::string_view kVoltageSuffix = " В";
+// The longest segment: its length (with kLengthSuffix), the refusal even at 0 m, or no limit up to the
+// longest length tried.
+inline constexpr std::string_view kLongestSegmentPrefix = "Максимальная длина участка ";
+inline constexpr std::string_view kLongestSegmentInfix = " составит  ";
+inline constexpr std::string_view kSegmentRefusedPrefix =
+    "Недопустимый вариант подключения даже при нулевой длине участка ";
+inline constexpr std::string_view kSegmentUnlimitedPrefix = "Подключение допустимо при любой длине участка ";
+inline constexpr std::string_view kSegmentUnlimitedInfix = " до  ";
+// The highest resistance: the resistance (with kResistanceSuffix), the refusal even at 0, or no limit up to
+// the highest resistance tried.
+inline constexpr std::string_view kHighestResistancePrefix = "Максимальное сопротивление кабеля составит  ";
+inline constexpr std::string_view kResistanceSuffix = " Ом/км";
+inline constexpr std::string_view kResistanceRefusedText =
+    "Недопустимый вариант подключения даже при нулевом сопротивлении кабеля";
+inline constexpr std::string_view kResistanceUnlimitedPrefix =
+    "Подключение допустимо при любом сопротивлении кабеля до  ";
+// The most sensors of one kind, named by its short name: their count, or the refusal of even one.
+inline constexpr std::string_view kMostSensorsPrefix = "Максимальное количество датчиков ";
+inline constexpr std::string_view kMostSensorsInfix = " составит  ";
+inline constexpr std::string_view kOneSensorRefusedPrefix =
+    "Недопустимый вариант подключения даже для одного датчика ";
+// The split of a route: the fewest units (their sections follow in a table), or the refusal naming the row
+// that no split from the route's start reaches.
+inline constexpr std::string_view kSplitPrefix = "Наименьшее количество блоков составит  ";
+inline constexpr std::string_view kSplitRefusedPrefix =
+    "Недопустимый вариант подключения: ни при каком разбиении трассы не удаётся питать строку ";
+
 // The chain grid's header row.
 inline constexpr std::string_view kRowNumberHeader = "№";
 inline constexpr std::string_view kLengthHeader = "Длина";

@@ -22,30 +22,10 @@
 #include "pages/texts.h"
 #include "platform/number_text.h"
 #include "platform/shell_text.h"
+#include "running.h"
 
 namespace zelta::cli {
 namespace {
-
-using Arguments = std::vector<std::string>;
-
-const NumberSeparators kFullStop{".", ""};  // the C locale: no grouping
-const NumberSeparators kCommaBlank{",", " "};
-const NumberSeparators kFullStopComma{".", ","};
-
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Ran RunWith(const Arguments& arguments, const NumberSeparators& separators = kFullStop,
-            const std::string& input = "", Language language = Language::kEnglish) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Run(arguments, separators, language, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string Line(std::string_view text) {
     return std::string(text) + "\n";
@@ -243,13 +223,13 @@ TEST(Run, SpeaksRussianToARussianUser) {
          R"("current": 0.3, "steps": 0})"
          "\n",
          ""},
-        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star или chain\n"},
+        {{"stra"}, "", 2, "", "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split\n"},
         {{"--json", "stra"},
          "",
          2,
-         R"({"error": "неизвестная команда «stra»: star или chain"})"
+         R"({"error": "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split"})"
          "\n",
-         "неизвестная команда «stra»: star или chain\n"},
+         "неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split\n"},
         {{"star", "--lir", "1", "--liv", "2", "--liz", "1", "--resistance", "10"},
          "",
          2,
@@ -265,7 +245,7 @@ TEST(Run, SpeaksRussianToARussianUser) {
          "",
          2,
          "",
-         "параметр --file относится к команде chain\n"},
+         "параметр --file относится к командам chain, longest-segment, highest-resistance и split\n"},
         {{"chain", "--resistance", "10", "5:liv", "5:xyz"},
          "",
          2,
@@ -309,8 +289,8 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
         std::string input;
         std::string message;
     } const cases[] = {
-        {{}, "", "no command: star or chain (zelta7-calc --help tells more)"},
-        {{"sum"}, "", "unknown command 'sum': star or chain"},
+        {{}, "", "no command: star, chain, longest-segment, highest-resistance, most-sensors or split (zelta7-calc --help tells more)"},
+        {{"sum"}, "", "unknown command 'sum': star, chain, longest-segment, highest-resistance, most-sensors or split"},
         {{"star", "--frob"}, "", "unknown option '--frob'"},
         {{"star", "--lir"}, "", "option --lir needs a value"},
         {{"star", "--lir", "1", "--lir", "2"}, "", "option --lir given twice"},
@@ -323,7 +303,7 @@ TEST(Run, ReportsEachErrorWithItsMessage) {
          "star takes no rows: unexpected argument '5:liv'"},
         {{"star", "--lir", "1", "--resistance", "10", "--file", "-"},
          "",
-         "option --file belongs to the chain command"},
+         "option --file belongs to the chain, longest-segment, highest-resistance and split commands"},
         // Counts the star page offers, and never ЛИЗ with another kind.
         {{"star", "--lir", "21", "--resistance", "10"},
          "",

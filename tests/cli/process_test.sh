@@ -10,6 +10,9 @@ case $calc in /*) ;; *) calc=$(pwd)/$calc ;; esac  # the program is also run fro
 accepted='Данный вариант подключения допустим'
 refused='Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.'
 length='Максимальная длина кабеля (Lmax) составит  '
+# The message for an unknown command lists every command.
+unknown="unknown command 'stra': star, chain, longest-segment, highest-resistance, most-sensors or split"
+unknown_ru="неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split"
 
 printf '\357\273\277length;kind\r\n500;ЛИВ\r\n200;lif\r\n' >/tmp/zelta7-calc-in.$$
 expect "CSV with a byte-order mark and CRLF through a pipe" 0 "$accepted" "" -- \
@@ -30,9 +33,26 @@ expect "a spreadsheet's Windows-1251 file is read to its grouped length" 2 "" \
 
 expect "an inadmissible chain exits with 1" 1 "$refused" "" -- \
     env LC_ALL=C "$calc" chain --resistance 10 1000:lir 1000:lir 1000:lir
+# The design questions: one line each, and on standard error nothing, for it is no terminal here.
+expect "longest-segment: the longest length of a segment" 0 \
+    "Максимальная длина участка L2 составит  4020.76 м, напряжение питания V0 29.999994 В" "" -- \
+    env LC_ALL=C "$calc" longest-segment --row 2 --resistance 10 500:ЛИВ ?:lif
+expect "highest-resistance: the thinnest cable, rows through a pipe" 0 \
+    "Максимальное сопротивление кабеля составит  68 Ом/км, напряжение питания V0 29.972986 В" "" -- \
+    sh -c "printf 'length;kind\\n100;lir\\n100;lir\\n100;lir\\n' | LC_ALL=C '$calc' highest-resistance --file -"
+expect "most-sensors: not even one, which exits with 1" 1 \
+    "Недопустимый вариант подключения даже для одного датчика ЛИВ" "" -- \
+    env LC_ALL=C "$calc" most-sensors --kind liv --length 10000 --resistance 10
+expect "split: the fewest units, and their sections in a table" 0 \
+    "Наименьшее количество блоков составит  2
+unit  first row  last row      V0, V  margin, V  passes
+   1          1        11  28.404596  1.5954037     173
+   2         12        15  10.496328  19.503672       1" "" -- \
+    env LC_ALL=C "$calc" split --resistance 10 5:liv 5:liv 5:liv 5:liv 5:liv 5:liv 5:liv 5:liv 5:liv 5:liv \
+    5:liv 5:liv 5:liv 5:liv 5:liv
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C "$calc" star --lir 1 --resistance 0
-expect "a usage error exits with 2" 2 "" "unknown command 'stra': star or chain" -- env LC_ALL=C "$calc" stra
+expect "a usage error exits with 2" 2 "" "$unknown" -- env LC_ALL=C "$calc" stra
 expect "--help" 0 "$(LC_ALL=C "$calc" --help)" "" -- env LC_ALL=C "$calc" --help
 case $(LC_ALL=C "$calc" --help) in
 Usage:*) ;;
@@ -54,16 +74,16 @@ fi
 
 # A Russian user: the help, the messages and the labels of --details in Russian, chosen as the C library's
 # message catalogues are (LC_ALL, then LC_MESSAGES, then LANG); the words need no installed locale.
-expect "Russian messages under ru_RU.UTF-8" 2 "" "неизвестная команда «stra»: star или chain" -- \
+expect "Russian messages under ru_RU.UTF-8" 2 "" "$unknown_ru" -- \
     env LC_ALL=ru_RU.UTF-8 "$calc" stra
 case $(env LC_ALL=ru_RU.UTF-8 "$calc" --help) in
 "Использование:
   zelta7-calc star"*) echo "ok: Russian help under ru_RU.UTF-8" ;;
 *) echo "FAILED: the help under ru_RU.UTF-8 does not start with Использование:"; failures=$((failures + 1)) ;;
 esac
-expect "LC_MESSAGES before LANG" 2 "" "unknown command 'stra': star or chain" -- \
+expect "LC_MESSAGES before LANG" 2 "" "$unknown" -- \
     env -u LC_ALL LC_MESSAGES=C LANG=ru_RU.UTF-8 "$calc" stra
-expect "an empty LC_ALL is passed over" 2 "" "неизвестная команда «stra»: star или chain" -- \
+expect "an empty LC_ALL is passed over" 2 "" "$unknown_ru" -- \
     env LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 "$calc" stra
 if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
     expect "ru_RU.UTF-8: Russian labels and separators" 0 \

@@ -13,6 +13,9 @@ shift 2
 accepted='Данный вариант подключения допустим'
 refused='Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.'
 length='Максимальная длина кабеля (Lmax) составит  '
+# The message for an unknown command lists every command.
+unknown="unknown command 'stra': star, chain, longest-segment, highest-resistance, most-sensors or split"
+unknown_ru="неизвестная команда «stra»: star, chain, longest-segment, highest-resistance, most-sensors или split"
 
 # The first run creates wine's prefix; what wine says meanwhile is not the program's.
 LC_ALL=C.UTF-8 "$@" "$exe" --version >/dev/null 2>&1
@@ -23,7 +26,7 @@ expect "an inadmissible chain exits with 1" 1 "$refused" "" -- \
     env LC_ALL=C.UTF-8 "$@" "$exe" chain --resistance 10 1000:lir 1000:ЛИР-С-11 1000:lir
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C.UTF-8 "$@" "$exe" star --lir 1 --resistance 0
-expect "a usage error in English" 2 "" "unknown command 'stra': star or chain" -- \
+expect "a usage error in English" 2 "" "$unknown" -- \
     env LC_ALL=C.UTF-8 "$@" "$exe" stra
 case $(env LC_ALL=C.UTF-8 "$@" "$exe" --help) in
 Usage:*) echo "ok: --help" ;;
@@ -59,7 +62,7 @@ expect "standard input read in binary mode" 2 "" "standard input, line 3, column
 rm -f "$input"
 
 # A Russian user: Russian words, and the separators of Russian regional settings (a comma, a no-break space).
-expect "Russian messages" 2 "" "неизвестная команда «stra»: star или chain" -- \
+expect "Russian messages" 2 "" "$unknown_ru" -- \
     env LC_ALL=ru_RU.UTF-8 "$@" "$exe" stra
 case $(env LC_ALL=ru_RU.UTF-8 "$@" "$exe" --help) in
 Использование:*) echo "ok: Russian help" ;;
@@ -74,8 +77,9 @@ command=""
 for word in "$@" "$exe" stra; do
     command="$command '$word'"
 done
+# The message's start only: the console wraps it at its width of 80 columns.
 case $(LC_ALL=ru_RU.UTF-8 script -qec "$command" /dev/null 2>&1) in
-*"неизвестная команда «stra»: star или chain"*) echo "ok: Cyrillic on the console" ;;
+*"неизвестная команда «stra»: star, chain"*) echo "ok: Cyrillic on the console" ;;
 *) echo "FAILED: the console garbles the Cyrillic message"; failures=$((failures + 1)) ;;
 esac
 

@@ -1,0 +1,92 @@
+// The longest-segment command: how long may one segment of a chain be, all else as given?
+
+#include "cli/calc.h"
+#include "cli/command_error.h"
+#include "cli/commands.h"
+#include "cli/json.h"
+#include "cli/questions.h"
+#include "cli/rows.h"
+#include "pages/design_answers.h"
+#include "pages/texts.h"
+
+namespace zelta::cli {
+
+namespace {
+
+using pages::LengthAnswer;
+using pages::LongestSegmentAnswer;
+
+// The row --row names, from 1 to the chain's last: the question takes no other.
+int RowAsked(const Request& request, std::string_view text, std::size_t rowCount) {
+    const std::size_t row = WholeNumber(text).value_or(0);
+    if (row < 1 || row > rowCount) {
+        throw CommandError(
+            Fill(kNotARowNumber, request.language,
+                 {OptionOf(OptionId::kRow).name, Quoted(text, request.language), std::to_string(rowCount)}));
+    }
+    return static_cast<int>(row);
+}
+
+std::string Json(const LongestSegmentAnswer& answer, int row) {
+    JsonObject json;
+    json.Add("question", "longest-segment").Add("row", row);
+    json.Add("answer", answer.kind == LengthAnswer::kLength ? "length"
+                       : answer.kind == LengthAnswer::kAny  ? "any"
+                                                            : "none");
+    if (answer.kind == LengthAnswer::kNone) {
+        return json.Line();
+    }
+    json.Add("centimetres", answer.centimetres).Add("length", answer.length);
+    if (answer.firstFailingCentimetres) {
+        json.Add("firstFailingCentimetres", *answer.firstFailingCentimetres);
+    }
+    return json.Add("supplyVoltage", answer.supplyVoltage).Line();
+}
+
+// "Максимальная длина участка L3 составит  19,58 м, напряжение питания V0 28,345 В".
+std::string Line(const LongestSegmentAnswer& answer, int row, const NumberSeparators& separators) {
+    const std::string segment = SegmentName(row);
+    if (answer.kind == LengthAnswer::kNone) {
+        return std::string(pages::kSegmentRefusedPrefix) + segment + "\n";
+    }
+    const bool found = answer.kind == LengthAnswer::kLength;
+    return std::string(found ? pages::kLongestSegmentPrefix : pages::kSegmentUnlimitedPrefix) + segment +
+           std::string(found ? pages::kLongestSegmentInfix : pages::kSegmentUnlimitedInfix) +
+           FormatLength(answer.length, separators) + std::string(pages::kLengthSuffix) +
+           SupplyVoltageText(answer.supplyVoltage, separators) + "\n";
+}
+
+Answer LongestSegment(const Request& request) {
+    const std::string_view resistance = Required(request, OptionId::kResistance);
+    const std::string_view rowText = Required(request, OptionId::kRow);
+    const std::vector<RowText> rows = RowsOf(request, kChainRows);
+    const pages::ChainList list = ListOf(rows, request.language);
+    const int row = RowAsked(request, rowText, rows.size());
+
+    const auto result =
+        pages::LongestSegment(list.Rows(), row, resistance, request.separators, request.progress.Report());
+    const LongestSegmentAnswer& answer = Answered(result, request, rows);
+    const int status = answer.kind == LengthAnswer::kNone ? kExitRefused : kExitAnswered;
+    if (request.line.Has(OptionId::kJson)) {
+        return {Json(answer, row), status};
+    }
+    return {Line(answer, row, request.separators), status};
+}
+
+std::vector<std::string> Describe(Language language) {
+    const std::string rows = Fill(kRowCount, language, {"1", std::to_string(MaxChainRows)});
+    return {Fill(kLongestSegmentAbout, language, {rows}), std::string(kLongestSegmentEnds.In(language))};
+}
+
+}  // namespace
+
+const Command kLongestSegmentCommand{CommandId::kLongestSegment,
+                                     "longest-segment",
+                                     {"longest-segment --row K --resistance R [OPTIONS] LENGTH:KIND...\n"
+                                      "longest-segment --row K --resistance R [OPTIONS] --file FILE",
+                                      "longest-segment --row K --resistance R [ПАРАМЕТРЫ] ДЛИНА:ТИП...\n"
+                                      "longest-segment --row K --resistance R [ПАРАМЕТРЫ] --file ФАЙЛ"},
+                                     Describe,
+                                     LongestSegment};
+
+}  // namespace zelta::cli

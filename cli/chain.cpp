@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "cli/output.h"
+#include "cli/report.h"
 #include "cli/rows.h"
 #include "pages/rows_file.h"
 
@@ -67,6 +68,8 @@ Answer Chain(const Request& request) {
     const pages::Outcome outcome = list.Calculate(resistance, request.separators, &details);
     ReportNegativeLength(outcome, rows, request.language);
     ReportFailure(outcome, request);
+    WriteReportIfAsked(request,
+                       pages::ChainReport{list.Rows(), std::string(resistance), outcome, details, {}});
     const int status = outcome.kind == pages::OutcomeKind::kResult ? kExitAnswered : kExitRefused;
     if (request.line.Has(OptionId::kJson)) {
         return {Json(outcome, details), status};

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "cli/output.h"
+#include "cli/report.h"
 #include "pages/star_page.h"
 
 namespace zelta::cli {
@@ -90,6 +91,7 @@ Answer Star(const Request& request) {
         throw CommandError(Fill(kNoSensorCounted, language, {CountOptionNames(language)}));
     }
     ReportFailure(outcome, request);
+    WriteReportIfAsked(request, pages::StarReport{items, std::string(resistance), outcome, details});
     const int status = outcome.kind == pages::OutcomeKind::kResult ? kExitAnswered : kExitRefused;
     return {line.Has(OptionId::kJson) ? Json(outcome, details) : Text(outcome, details, request), status};
 }

@@ -36,6 +36,8 @@ inline constexpr Text kNotADecimalSeparator{
 inline constexpr Text kNegativeResistance{
     "option {1}: {2} is negative; a cable has no negative resistance",
     "параметр {1}: {2} меньше нуля; отрицательного сопротивления у кабеля не бывает"};
+inline constexpr Text kCannotWriteReport{"option --report: cannot write {1}: {2}",
+                                         "параметр --report: не удалось записать {1}: {2}"};
 inline constexpr Text kCannotWrite{"cannot write the answer to standard output",
                                    "не удалось записать ответ в стандартный вывод"};
 inline constexpr Text kInternalError{"internal error: {1}", "внутренняя ошибка: {1}"};

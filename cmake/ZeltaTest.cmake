@@ -32,5 +32,7 @@ function(zelta_add_test name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
         set(env "")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    # Under an emulator the listing of the tests starts it too, and wine's first start sets up its prefix.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${env}"
+                         TIMEOUT 300)
 endfunction()

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "pages/texts.h"
+
 namespace zelta::pages {
 
 // The window of details and the page's panel.
@@ -63,11 +65,11 @@ inline constexpr std::string_view kPdfFilesFilter = "Документы PDF (*.p
 inline constexpr std::string_view kPdfFileExtension = "pdf";
 
 // Units after a figure.
-inline constexpr std::string_view kVolts = " В";
+inline constexpr std::string_view kVolts = kVoltageSuffix;
 inline constexpr std::string_view kAmperes = " А";
 inline constexpr std::string_view kWatts = " Вт";
-inline constexpr std::string_view kMetres = " м";
-inline constexpr std::string_view kOhmsPerKilometre = " Ом/км";
+inline constexpr std::string_view kMetres = kLengthSuffix;
+inline constexpr std::string_view kOhmsPerKilometre = kResistanceSuffix;
 
 // The report to hand in.
 inline constexpr std::string_view kReportTitle = "Расчёт питания линии датчиков от блока ZELTA-7";

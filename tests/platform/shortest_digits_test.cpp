@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include "core/bit_cast.h"
 #include "platform/number_text.h"
 #include "tests/platform/comma_locale.h"
 
@@ -29,7 +29,7 @@ TEST(ShortestDigits, WritesTheFewestDigitsThatReadBackInTheShorterForm) {
         {0x3F800000, "1"},        {0x3DCCCCCD, "0.1"},      {0x4C800001, "67108872"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ShortestDigits(std::bit_cast<float>(c.bits)), c.digits) << std::hex << c.bits;
+        EXPECT_EQ(ShortestDigits(BitCast<float>(c.bits)), c.digits) << std::hex << c.bits;
     }
 }
 
@@ -55,7 +55,7 @@ TEST(ShortestDigits, IsTheCppLibrarysShortestForm) {
     };
     for (std::uint32_t exponent = 0; exponent < 255; ++exponent) {
         for (const std::uint32_t mantissa : {0u, 1u, 0x7FFFFFu}) {
-            const float value = std::bit_cast<float>(exponent << 23 | mantissa);
+            const float value = BitCast<float>(exponent << 23 | mantissa);
             EXPECT_TRUE(same(value)) << value;
             EXPECT_TRUE(same(-value)) << value;
         }
@@ -64,7 +64,7 @@ TEST(ShortestDigits, IsTheCppLibrarysShortestForm) {
     std::uniform_int_distribution<std::uint32_t> bits(0, 0x7F7FFFFF);
     int differences = 0;
     for (int i = 0; i < 300000; ++i) {
-        const float value = std::bit_cast<float>(bits(random));
+        const float value = BitCast<float>(bits(random));
         if (!same(value)) {
             ++differences;
             ADD_FAILURE() << std::hexfloat << value;

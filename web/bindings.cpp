@@ -1,7 +1,8 @@
 // The web page's door to the rules: the window's design, the typing filters, the count selectors'
 // exclusivity, the star page's calculation, the chain list with its rows in and out of files and the
-// clipboard, the error display's texts and the separators' rule, handed to JavaScript as plain data. The
-// page's script only shows what these answer.
+// clipboard, a calculation's details with the chain's design answers and its report, the error display's
+// texts and the separators' rule, handed to JavaScript as plain data. The page's script only shows what these
+// answer.
 //
 // No C++ error crosses into JavaScript as such (it would arrive as a bare number): every entry below runs
 // through Answer, which hands a caught error over as {error: {message}} with its exact message, for the
@@ -10,18 +11,26 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/core.h"
 #include "pages/chain_list.h"
 #include "pages/design.h"
+#include "pages/design_answers.h"
+#include "pages/details.h"
+#include "pages/details_texts.h"
 #include "pages/key_filters.h"
 #include "pages/outcome.h"
+#include "pages/report.h"
 #include "pages/rows_file.h"
 #include "pages/star_page.h"
 #include "pages/texts.h"
@@ -153,9 +162,32 @@ val RowsData() {
     return rows;
 }
 
+// What the details panel and the report's box say of their own, and the report's command with its chord.
+val DetailsTexts() {
+    val texts = val::object();
+    texts.set("caption", Text(pages::kDetailsCaption));
+    texts.set("noCalculation", Text(pages::kNoCalculationYet));
+    texts.set("lowestNote", Text(pages::kLowestVoltageNote));
+    texts.set("answersTitle", Text(pages::kAnswersSection));
+    texts.set("working", Text(pages::kWorkingText));
+    texts.set("cancelSearch", Text(pages::kCancelSearchCaption));
+    val report = val::object();
+    report.set("caption", Text(pages::kReportCommandCaption));
+    report.set("key", std::string(1, pages::kReportCommandKey));
+    report.set("shortcut", "Ctrl+" + std::string(1, pages::kReportCommandKey));
+    report.set("fieldsCaption", Text(pages::kReportDialogCaption));
+    report.set("fields",
+               ArrayOf(std::array{pages::kObjectLabel, pages::kLineLabel, pages::kAuthorLabel}, Text));
+    report.set("print", Text(pages::kPrintCaption));
+    report.set("cancel", Text(pages::kCancelCaption));
+    texts.set("report", report);
+    return texts;
+}
+
 // The whole design as one object: the window, the page control with its pages, the controls in the order
-// they are made, the chain grid's construction, the texts of the error boxes, and the kind chooser's
-// description: it has no label, and the grid column it fills describes it, as on the desktop.
+// they are made, the chain grid's construction, the texts of the error boxes, the kind chooser's
+// description (it has no label, and the grid column it fills describes it, as on the desktop), and the texts
+// of the details and the report.
 val Design() {
     return Answer([] {
         const pages::WindowDesign& window = pages::kWindow;
@@ -202,6 +234,7 @@ val Design() {
         design.set("grid", gridData);
         design.set("texts", texts);
         design.set("rows", RowsData());
+        design.set("details", DetailsTexts());
         return design;
     });
 }
@@ -261,7 +294,43 @@ val OutcomeData(const pages::Outcome& outcome) {
     return data;
 }
 
+// A figure line, or a design answer's: what it is and its value.
+val LineData(const pages::SheetLine& line) {
+    val data = val::object();
+    data.set("label", line.label);
+    data.set("value", line.value);
+    return data;
+}
+
+// A calculation's details as the panel shows them: a title, the chain's table with its lowest row marked,
+// the figures.
+val SheetData(const pages::DetailsSheet& sheet) {
+    val data = val::object();
+    data.set("title", sheet.title);
+    data.set("headers", ArrayOf(sheet.headers, [](const std::string& header) { return val(header); }));
+    data.set("rows", ArrayOf(sheet.rows, [](const pages::SheetRow& row) {
+                 val rowData = val::object();
+                 rowData.set("cells", ArrayOf(row.cells, [](const std::string& cell) { return val(cell); }));
+                 rowData.set("lowest", row.lowest);
+                 return rowData;
+             }));
+    data.set("lines", ArrayOf(sheet.lines, LineData));
+    return data;
+}
+
+pages::ReportFields FieldsOf(const std::string& object, const std::string& line, const std::string& author) {
+    return {object, line, author};
+}
+
 // The star page's outcome; a length found also carries the bits of the float it was written from.
+val StarOutcomeData(const pages::Outcome& outcome, const StarDetails& details) {
+    val data = OutcomeData(outcome);
+    if (outcome.kind == pages::OutcomeKind::kResult) {
+        data.set("lengthBits", pages::FloatBits(details.length));
+    }
+    return data;
+}
+
 val CalculateStarPage(const val& counts, const std::string& resistance, const std::string& decimal,
                       const std::string& thousands) {
     return Answer([&] {
@@ -269,13 +338,59 @@ val CalculateStarPage(const val& counts, const std::string& resistance, const st
         StarDetails details;
         const pages::Outcome outcome = pages::CalculateStarPage(pages::CountTextsOf(texts), resistance,
                                                                 Separators(decimal, thousands), &details);
-        val data = OutcomeData(outcome);
-        if (outcome.kind == pages::OutcomeKind::kResult) {
-            data.set("lengthBits", pages::FloatBits(details.length));
-        }
-        return data;
+        return StarOutcomeData(outcome, details);
     });
 }
+
+// The star page's calculations, the last with a verdict kept for its details and its report.
+class StarPage {
+public:
+    // The outcome as calculateStarPage gives it; `detailed` when it is a verdict, whose details are kept.
+    val Calculate(const val& counts, const std::string& resistance, const std::string& decimal,
+                  const std::string& thousands) {
+        return Answer([&] {
+            const std::vector<std::string> texts = StringsOf(counts);
+            const pages::CountTexts countTexts = pages::CountTextsOf(texts);
+            const NumberSeparators separators = Separators(decimal, thousands);
+            pages::StarReport report;
+            report.outcome = pages::CalculateStarPage(countTexts, resistance, separators, &report.details);
+            val data = StarOutcomeData(report.outcome, report.details);
+            data.set("detailed", pages::HasFigures(report.outcome.kind));
+            if (pages::HasFigures(report.outcome.kind)) {
+                std::copy(countTexts.begin(), countTexts.end(), report.counts.begin());
+                report.resistance = resistance;
+                last_ = report;
+                separators_ = separators;
+            }
+            return data;
+        });
+    }
+
+    // The details of the last calculation with a verdict, as the panel shows them.
+    val Details() {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the star page has no calculation to detail");
+            }
+            return SheetData(pages::StarSheet(last_->details, last_->outcome.kind, separators_));
+        });
+    }
+
+    // The report of the last calculation with a verdict, as an HTML document.
+    val Report(const std::string& object, const std::string& line, const std::string& author,
+               const std::string& calculatedAt) {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the star page has no calculation to report");
+            }
+            return val(pages::ReportHtml(*last_, FieldsOf(object, line, author), calculatedAt, separators_));
+        });
+    }
+
+private:
+    std::optional<pages::StarReport> last_;
+    NumberSeparators separators_;
+};
 
 val ChangeData(const pages::ChainChange& change) {
     val data = val::object();
@@ -318,6 +433,22 @@ val BatchData(const pages::RowsRead& read, const std::optional<std::string>& fil
     return data;
 }
 
+// The design answers a view may seek for a chain, by the names it knows them by.
+constexpr std::string_view kLongestSegment = "longestSegment";
+constexpr std::string_view kHighestResistance = "highestResistance";
+constexpr std::string_view kMostSensors = "mostSensors";
+
+val RowData(const pages::ChainRow& row) {
+    val data = val::object();
+    data.set("length", row.length);
+    data.set("kind", row.kind);
+    return data;
+}
+
+pages::ChainRow RowOf(const val& data) {
+    return {data["length"].as<std::string>(), data["kind"].as<std::string>()};
+}
+
 // The chain page's list, owned by the page for its whole life.
 class ChainPage {
 public:
@@ -327,17 +458,91 @@ public:
     val Remove() {
         return Answer([&] { return ChangeData(list_.Remove()); });
     }
-    // The chain page's outcome; a verdict also carries the bits of the supply voltage V0 it rests on.
+    // The chain page's outcome; a verdict also carries the bits of the supply voltage V0 it rests on and is
+    // `detailed`: its details are kept, with the rows it was worked out for, for the design answers and the
+    // report.
     val Calculate(const std::string& resistance, const std::string& decimal, const std::string& thousands) {
         return Answer([&] {
-            ChainDetails details;
-            const pages::Outcome outcome =
-                list_.Calculate(resistance, Separators(decimal, thousands), &details);
-            val data = OutcomeData(outcome);
-            if (outcome.kind == pages::OutcomeKind::kResult || outcome.kind == pages::OutcomeKind::kRefusal) {
-                data.set("supplyVoltageBits", pages::FloatBits(details.supplyVoltage));
+            const NumberSeparators separators = Separators(decimal, thousands);
+            pages::ChainReport report;
+            report.outcome = list_.Calculate(resistance, separators, &report.details);
+            val data = OutcomeData(report.outcome);
+            data.set("detailed", pages::HasFigures(report.outcome.kind));
+            if (pages::HasFigures(report.outcome.kind)) {
+                data.set("supplyVoltageBits", pages::FloatBits(report.details.supplyVoltage));
+                report.rows = list_.Rows();
+                report.resistance = resistance;
+                last_ = report;
+                separators_ = separators;
             }
             return data;
+        });
+    }
+
+    // The details of the last calculation with a verdict, as the panel shows them.
+    val Details() {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the chain page has no calculation to detail");
+            }
+            return SheetData(pages::ChainSheet(last_->details, separators_));
+        });
+    }
+
+    // The design answers to seek for the last calculation's chain: the longest length of the row current in
+    // the grid (`currentRow`, from 1; a grid row below the last segment stands for the last segment), the
+    // highest resistance, and the most sensors like the one the length field and the kind chooser describe.
+    // Each question comes with its line's label and the line of a search cancelled; the inputs are those of
+    // the calculation, for designAnswer.
+    val Questions(int currentRow, const std::string& lengthText, const std::string& kindText) {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the chain page has no calculation to seek answers for");
+            }
+            const pages::ChainReport& chain = *last_;
+            const int row = std::clamp(currentRow, 1, static_cast<int>(chain.rows.size()));
+            const pages::ChainRow sensor{lengthText, kindText};
+            val inputs = val::object();
+            inputs.set("rows", ArrayOf(chain.rows, RowData));
+            inputs.set("row", row);
+            inputs.set("sensor", RowData(sensor));
+            inputs.set("resistance", chain.resistance);
+            inputs.set("decimal", separators_.decimal);
+            inputs.set("thousands", separators_.thousands);
+            constexpr pages::Finish kStopped = pages::Finish::kCancelled;
+            const std::array asked{
+                std::pair{kLongestSegment, pages::LongestSegmentLine(row, {kStopped}, separators_)},
+                std::pair{kHighestResistance, pages::HighestResistanceLine({kStopped})},
+                std::pair{kMostSensors, pages::MostSensorsLine(sensor, {kStopped})},
+            };
+            val data = val::object();
+            data.set("inputs", inputs);
+            data.set("questions", ArrayOf(asked, [](const auto& question) {
+                         const auto& [name, cancelled] = question;
+                         val questionData = val::object();
+                         questionData.set("question", Text(name));
+                         questionData.set("label", cancelled.label);
+                         questionData.set("cancelled", cancelled.value);
+                         return questionData;
+                     }));
+            return data;
+        });
+    }
+
+    // The report of the last calculation with a verdict, as an HTML document, with the design answers found
+    // for it (lines as designAnswer gave them).
+    val Report(const std::string& object, const std::string& line, const std::string& author,
+               const std::string& calculatedAt, const val& answers) {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the chain page has no calculation to report");
+            }
+            pages::ChainReport report = *last_;
+            for (const val& answer : emscripten::vecFromJSArray<val>(answers)) {
+                report.designAnswers.push_back(
+                    {answer["label"].as<std::string>(), answer["value"].as<std::string>()});
+            }
+            return val(pages::ReportHtml(report, FieldsOf(object, line, author), calculatedAt, separators_));
         });
     }
 
@@ -387,7 +592,42 @@ public:
 
 private:
     pages::ChainList list_;
+    std::optional<pages::ChainReport> last_;
+    NumberSeparators separators_;
 };
+
+// One design answer, sought with the rules of a module of its own (the page's answers run in a worker):
+// `question` one of the names Questions gives, `inputs` as it gives them. `progress`, when a function, is
+// told the fraction done now and then and cancels the search by answering false. The answer is its line.
+val DesignAnswer(const std::string& question, const val& inputs, const val& progress) {
+    return Answer([&] {
+        std::vector<pages::ChainRow> rows;
+        for (const val& row : emscripten::vecFromJSArray<val>(inputs["rows"])) {
+            rows.push_back(RowOf(row));
+        }
+        const std::string resistance = inputs["resistance"].as<std::string>();
+        const NumberSeparators separators =
+            Separators(inputs["decimal"].as<std::string>(), inputs["thousands"].as<std::string>());
+        pages::DesignProgress told;
+        if (progress.typeOf().as<std::string>() == "function") {
+            told = [&progress](double fractionDone) { return progress(fractionDone).as<bool>(); };
+        }
+        pages::SheetLine line;
+        if (question == kLongestSegment) {
+            const int row = inputs["row"].as<int>();
+            line = pages::LongestSegmentLine(
+                row, pages::LongestSegment(rows, row, resistance, separators, told), separators);
+        } else if (question == kHighestResistance) {
+            line = pages::HighestResistanceLine(pages::HighestResistance(rows, separators, told));
+        } else if (question == kMostSensors) {
+            const pages::ChainRow sensor = RowOf(inputs["sensor"]);
+            line = pages::MostSensorsLine(sensor, pages::MostSensors(sensor, resistance, separators, told));
+        } else {
+            throw std::invalid_argument("no such design answer: " + question);
+        }
+        return LineData(line);
+    });
+}
 
 // A file the browser could not read, as the window says it: the text, «name», the browser's reason.
 val CannotOpenText(const std::string& fileName, const std::string& reason) {
@@ -409,11 +649,20 @@ EMSCRIPTEN_BINDINGS(zelta_pages) {
     emscripten::function("calculateStarPage", &CalculateStarPage);
     emscripten::function("errorDisplayText", &ErrorDisplayText);
     emscripten::function("cannotOpenText", &CannotOpenText);
+    emscripten::function("designAnswer", &DesignAnswer);
+    emscripten::class_<StarPage>("StarPage")
+        .constructor<>()
+        .function("calculate", &StarPage::Calculate)
+        .function("details", &StarPage::Details)
+        .function("report", &StarPage::Report);
     emscripten::class_<ChainPage>("ChainPage")
         .constructor<>()
         .function("add", &ChainPage::Add)
         .function("remove", &ChainPage::Remove)
         .function("calculate", &ChainPage::Calculate)
+        .function("details", &ChainPage::Details)
+        .function("questions", &ChainPage::Questions)
+        .function("report", &ChainPage::Report)
         .function("open", &ChainPage::Open)
         .function("paste", &ChainPage::Paste)
         .function("save", &ChainPage::Save)

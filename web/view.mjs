@@ -5,8 +5,12 @@
 // Here the parts are wired together: the page control (tabs.mjs), the controls built from the design
 // (controls.mjs) with the chain grid (grid.mjs), the error boxes (error_box.mjs), the typing filters
 // (typing.mjs) and the chain rows' commands (rows.mjs, with their menu in menu.mjs), each page's controls to the
-// rules; below the window's width the same controls stand in the narrow layout (layout.mjs).
+// rules; below the window's width the same controls stand in the narrow layout (layout.mjs). Beside them the
+// details panel (details.mjs) shows each calculation's figures and the chain's design answers, sought off the
+// page's own work (answers.mjs).
+import { AnswerSeeker } from './answers.mjs';
 import { buildControls } from './controls.mjs';
+import { DetailsPanel, placeDetails } from './details.mjs';
 import { answer, errorDisplay } from './error_box.mjs';
 import { TextGrid } from './grid.mjs';
 import { followWidth } from './layout.mjs';
@@ -39,8 +43,9 @@ function showOutcome(display, line, outcome) {
     line.textContent = outcome.text;
 }
 
-// The star page: the resistance field's filter, the count selectors' exclusivity and the calculate button.
-function wireStarPage({ controls, rules, display, separators }) {
+// The star page: the resistance field's filter, the count selectors' exclusivity and the calculate button, whose
+// verdict goes to the details.
+function wireStarPage({ controls, rules, display, separators }, details) {
     const resistance = controls.get('starResistance');
     filterTyping(resistance, 'numeric', (key) => rules.resistanceKeyAccepted(key), display.guarded);
 
@@ -61,12 +66,17 @@ function wireStarPage({ controls, rules, display, separators }) {
         );
     });
 
+    // The page's calculations, the last with a verdict kept by the rules for its details.
+    const starPage = new rules.StarPage();
     controls.get('starCalculate').addEventListener(
         'click',
         display.guarded(() => {
             const { decimal, thousands } = separators();
-            const outcome = answer(rules.calculateStarPage(countTexts(), resistance.value, decimal, thousands));
+            const outcome = answer(starPage.calculate(countTexts(), resistance.value, decimal, thousands));
             showOutcome(display, controls.get('starResult'), outcome);
+            if (outcome.detailed) {
+                details.afterVerdict(() => details.recordStar({ sheet: answer(starPage.details()) }));
+            }
         }),
     );
 }
@@ -109,8 +119,8 @@ function showChainBatch(page, grid, batch) {
 
 // The chain page: the length and resistance fields' filters, the list of segments behind the grid, the add
 // and remove buttons that change both, the rows' commands that change them many at a time, and the calculate
-// button.
-function wireChainPage(page) {
+// button, whose verdict goes to the details, which seek its design answers.
+function wireChainPage(page, details) {
     const { controls, rules, display, separators, design } = page;
     const length = controls.get('length');
     const kindChooser = controls.get('kindChooser');
@@ -144,9 +154,40 @@ function wireChainPage(page) {
             const { decimal, thousands } = separators();
             const outcome = answer(chain.calculate(resistance.value, decimal, thousands));
             showOutcome(display, controls.get('chainResult'), outcome);
+            if (outcome.detailed) {
+                // The answers for the row current in the grid and the sensor the length field and the kind
+                // chooser describe, as they stand now.
+                const asking = [grid.currentRow, length.value, kindChooser.value];
+                details.afterVerdict(() =>
+                    details.recordChain(answer(chain.details()), answer(chain.questions(...asking))),
+                );
+            }
         }),
     );
     return grid;
+}
+
+// The details panel beside the window with the search for the chain's design answers. Returns what the pages
+// hand their verdicts to.
+function wireDetails(doc, { rules, display, design }, pageControl) {
+    const texts = design.details;
+    const win = doc.defaultView;
+    // The pages by the page control's order, as the design puts the result lines on them.
+    const pageOf = (role) => design.controls.find((control) => control.role === role).page;
+    const [starPageIndex, chainPageIndex] = [pageOf('starResult'), pageOf('chainResult')];
+    // The details of a verdict are worked out and shown once the verdict is on the screen: it comes first.
+    const afterVerdict = (work) => win.requestAnimationFrame(() => win.setTimeout(display.guarded(work)));
+    const panel = new DetailsPanel(doc, texts);
+    placeDetails(win, design.pageControl, panel.element);
+    pageControl.followFront((index) => panel.showPage(index));
+    const seeker = new AnswerSeeker(rules, {
+        changed: (search) => panel.answersChanged(search),
+        failed: (message) => display.showError(message),
+    });
+
+    const recordChain = (sheet, asked) => panel.record(chainPageIndex, { sheet, search: seeker.seek(asked) });
+    const recordStar = (calculation) => panel.record(starPageIndex, calculation);
+    return { afterVerdict, recordStar, recordChain, panel };
 }
 
 export function buildPage(doc, rules) {
@@ -157,8 +198,9 @@ export function buildPage(doc, rules) {
     const pageControl = buildPageControl(doc, design);
     const controls = buildControls(doc, design, pageControl.pages);
     const page = { controls, rules, display, design, separators: () => separators };
-    wireStarPage(page);
-    const grid = wireChainPage(page);
+    const details = wireDetails(doc, page, pageControl);
+    wireStarPage(page, details);
+    const grid = wireChainPage(page, details);
     // The rows change height with the layout: the current row is shown whole again.
     followWidth(win, design.window.clientWidth, () => grid.showCurrentRow());
 
@@ -171,6 +213,6 @@ export function buildPage(doc, rules) {
     );
 
     doc.title = design.window.caption;
-    doc.body.append(pageControl.element);
+    doc.body.append(pageControl.element, details.panel.element);
     return { separators: () => separators };
 }

@@ -63,8 +63,8 @@ function fillLines(doc, list, lines, working) {
 }
 
 export class DetailsPanel {
-    // `texts` the design's details texts.
-    constructor(doc, texts) {
+    // `texts` the design's details texts; `report` makes the report of the page in front.
+    constructor(doc, texts, report) {
         this.doc = doc;
         this.texts = texts;
         this.storage = doc.defaultView.localStorage;
@@ -72,12 +72,12 @@ export class DetailsPanel {
         this.front = 0;
         this.element = make(doc, 'section', 'details');
         this.element.id = 'details';
-        this.build();
+        this.build(report);
         this.fold(readFolded(this.storage));
         this.show();
     }
 
-    build() {
+    build(report) {
         const { doc, texts } = this;
         const heading = make(doc, 'h2', 'details-heading');
         this.toggle = make(doc, 'button', 'details-toggle', texts.caption);
@@ -106,7 +106,11 @@ export class DetailsPanel {
         this.cancelSearch = make(doc, 'button', 'details-button', texts.cancelSearch);
         this.cancelSearch.type = 'button';
         this.cancelSearch.addEventListener('click', () => this.calculations[this.front]?.search?.cancel());
-        buttons.append(this.cancelSearch);
+        const reportButton = make(doc, 'button', 'details-button', texts.report.caption);
+        reportButton.type = 'button';
+        reportButton.setAttribute('aria-keyshortcuts', `Control+${texts.report.key}`);
+        reportButton.addEventListener('click', report);
+        buttons.append(this.cancelSearch, reportButton);
         this.body.append(this.title, this.table, this.legend, this.lines, this.answersTitle, this.answers, buttons);
         this.element.append(heading, this.body);
     }

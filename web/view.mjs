@@ -7,13 +7,15 @@
 // (typing.mjs) and the chain rows' commands (rows.mjs, with their menu in menu.mjs), each page's controls to the
 // rules; below the window's width the same controls stand in the narrow layout (layout.mjs). Beside them the
 // details panel (details.mjs) shows each calculation's figures and the chain's design answers, sought off the
-// page's own work (answers.mjs).
+// page's own work (answers.mjs), and the report's command prints the calculation (report.mjs).
 import { AnswerSeeker } from './answers.mjs';
 import { buildControls } from './controls.mjs';
 import { DetailsPanel, placeDetails } from './details.mjs';
 import { answer, errorDisplay } from './error_box.mjs';
 import { TextGrid } from './grid.mjs';
 import { followWidth } from './layout.mjs';
+import { PopupMenu } from './menu.mjs';
+import { calculatedAtText, wireReport } from './report.mjs';
 import { wireRowCommands } from './rows.mjs';
 import { buildPageControl } from './tabs.mjs';
 import { filterTyping } from './typing.mjs';
@@ -44,7 +46,7 @@ function showOutcome(display, line, outcome) {
 }
 
 // The star page: the resistance field's filter, the count selectors' exclusivity and the calculate button, whose
-// verdict goes to the details.
+// verdict goes to the details with the means to report it.
 function wireStarPage({ controls, rules, display, separators }, details) {
     const resistance = controls.get('starResistance');
     filterTyping(resistance, 'numeric', (key) => rules.resistanceKeyAccepted(key), display.guarded);
@@ -66,7 +68,7 @@ function wireStarPage({ controls, rules, display, separators }, details) {
         );
     });
 
-    // The page's calculations, the last with a verdict kept by the rules for its details.
+    // The page's calculations, the last with a verdict kept by the rules for its report.
     const starPage = new rules.StarPage();
     controls.get('starCalculate').addEventListener(
         'click',
@@ -75,7 +77,13 @@ function wireStarPage({ controls, rules, display, separators }, details) {
             const outcome = answer(starPage.calculate(countTexts(), resistance.value, decimal, thousands));
             showOutcome(display, controls.get('starResult'), outcome);
             if (outcome.detailed) {
-                details.afterVerdict(() => details.recordStar({ sheet: answer(starPage.details()) }));
+                const at = calculatedAtText(new Date());
+                details.afterVerdict(() =>
+                    details.recordStar({
+                        sheet: answer(starPage.details()),
+                        report: async (fields) => answer(starPage.report(...fields, at)),
+                    }),
+                );
             }
         }),
     );
@@ -119,7 +127,7 @@ function showChainBatch(page, grid, batch) {
 
 // The chain page: the length and resistance fields' filters, the list of segments behind the grid, the add
 // and remove buttons that change both, the rows' commands that change them many at a time, and the calculate
-// button, whose verdict goes to the details, which seek its design answers.
+// button, whose verdict goes to the details, which seek its design answers and may report it.
 function wireChainPage(page, details) {
     const { controls, rules, display, separators, design } = page;
     const length = controls.get('length');
@@ -147,7 +155,7 @@ function wireChainPage(page, details) {
         'click',
         display.guarded(() => showChange(answer(chain.remove()))),
     );
-    wireRowCommands(page, chain, grid.element, (batch) => showChainBatch(page, grid, batch));
+    wireRowCommands(page, chain, grid.element, (batch) => showChainBatch(page, grid, batch), [details.reportCommand]);
     controls.get('chainCalculate').addEventListener(
         'click',
         display.guarded(() => {
@@ -158,8 +166,11 @@ function wireChainPage(page, details) {
                 // The answers for the row current in the grid and the sensor the length field and the kind
                 // chooser describe, as they stand now.
                 const asking = [grid.currentRow, length.value, kindChooser.value];
+                const at = calculatedAtText(new Date());
                 details.afterVerdict(() =>
-                    details.recordChain(answer(chain.details()), answer(chain.questions(...asking))),
+                    details.recordChain(answer(chain.details()), answer(chain.questions(...asking)), (fields, lines) =>
+                        answer(chain.report(...fields, at, lines)),
+                    ),
                 );
             }
         }),
@@ -167,17 +178,27 @@ function wireChainPage(page, details) {
     return grid;
 }
 
-// The details panel beside the window with the search for the chain's design answers. Returns what the pages
-// hand their verdicts to.
-function wireDetails(doc, { rules, display, design }, pageControl) {
+// The details panel beside the window with the search for the chain's design answers, the report's command,
+// and the result lines' menu that offers both. Returns what the pages hand their verdicts to.
+function wireDetails(doc, { rules, display, design, controls }, pageControl) {
     const texts = design.details;
     const win = doc.defaultView;
     // The pages by the page control's order, as the design puts the result lines on them.
     const pageOf = (role) => design.controls.find((control) => control.role === role).page;
     const [starPageIndex, chainPageIndex] = [pageOf('starResult'), pageOf('chainResult')];
-    // The details of a verdict are worked out and shown once the verdict is on the screen: it comes first.
-    const afterVerdict = (work) => win.requestAnimationFrame(() => win.setTimeout(display.guarded(work)));
-    const panel = new DetailsPanel(doc, texts);
+    // The details of a verdict are worked out and shown once the verdict is on the screen: it comes first. The
+    // report, which needs them, has them worked out at once.
+    const pending = [];
+    const catchUp = () => pending.splice(0).forEach((work) => display.guarded(work)());
+    const afterVerdict = (work) => {
+        pending.push(work);
+        win.requestAnimationFrame(() => win.setTimeout(catchUp));
+    };
+    const panel = new DetailsPanel(doc, texts, () => reportCommand.run());
+    const reportCommand = wireReport(doc, texts, display, () => {
+        catchUp();
+        return panel.frontCalculation();
+    });
     placeDetails(win, design.pageControl, panel.element);
     pageControl.followFront((index) => panel.showPage(index));
     const seeker = new AnswerSeeker(rules, {
@@ -185,9 +206,31 @@ function wireDetails(doc, { rules, display, design }, pageControl) {
         failed: (message) => display.showError(message),
     });
 
-    const recordChain = (sheet, asked) => panel.record(chainPageIndex, { sheet, search: seeker.seek(asked) });
+    const resultMenu = new PopupMenu(doc, texts.caption, [
+        { caption: texts.caption, run: () => panel.reveal() },
+        reportCommand,
+    ]);
+    for (const line of [controls.get('starResult'), controls.get('chainResult')]) {
+        line.addEventListener('contextmenu', (event) => {
+            event.preventDefault();
+            resultMenu.openAt(event.clientX, event.clientY, doc.activeElement);
+        });
+    }
+
+    let chainCalculation;
+    const recordChain = (sheet, asked, report) => {
+        const calculation = { sheet, search: seeker.seek(asked) };
+        // A report waits for the answers still sought; should a newer calculation come meanwhile, it is the one
+        // reported.
+        calculation.report = async (fields) => {
+            const lines = await calculation.search.done;
+            return chainCalculation === calculation ? report(fields, lines) : chainCalculation.report(fields);
+        };
+        chainCalculation = calculation;
+        panel.record(chainPageIndex, calculation);
+    };
     const recordStar = (calculation) => panel.record(starPageIndex, calculation);
-    return { afterVerdict, recordStar, recordChain, panel };
+    return { afterVerdict, recordStar, recordChain, reportCommand, panel };
 }
 
 export function buildPage(doc, rules) {

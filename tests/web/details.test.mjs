@@ -338,7 +338,12 @@ describe('the design answers', () => {
     });
 });
 
-test("offline after one visit, the answers' worker comes from what the page keeps", async () => {
+test("offline after one visit, the answers' worker and the report's frame come from what the page keeps", async () => {
+    const recordPrints = () => {
+        window.print = () => {
+            window.printed = true;
+        };
+    };
     await withCheckedPage(
         session,
         'ru-RU',
@@ -349,12 +354,17 @@ test("offline after one visit, the answers' worker comes from what the page keep
             await page.locator('html[data-ready="true"]').waitFor({ state: 'attached' });
             await twentyLif(page);
             await expectShown(page, { answers: twentyFeed });
+            await page.keyboard.press('Control+P');
+            await page.getByRole('button', { name: 'Печать…' }).click();
+            const printed = () => document.querySelector('iframe')?.contentWindow.printed === true;
+            await expectEventually(page, printed, null, true, 'printed');
         },
+        { initScript: recordPrints },
     );
 });
 
 describe('the details panel on a phone', () => {
-    test('below the controls, the table row by row, folded by a tap', async () => {
+    test('below the controls, the table row by row, folded and the report asked for by taps', async () => {
         const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
         await withCheckedPage(
             session,
@@ -377,6 +387,12 @@ describe('the details panel on a phone', () => {
                 assert.deepEqual(card.slice(0, 3), ['"№" 1', '"Длина участка, м" 500', '"Тип датчика" ЛИВ']);
                 await panel(page).scrollIntoViewIfNeeded();
                 await expectFitsAPhone(page, 'with the details of a chain');
+
+                await panel(page).getByRole('button', { name: 'Отчёт…' }).tap();
+                await page.getByRole('dialog', { name: 'Отчёт' }).waitFor();
+                await expectFitsAPhone(page, 'with the report box');
+                await page.getByRole('button', { name: 'Отмена' }).tap();
+                await page.locator('dialog').waitFor({ state: 'detached' });
 
                 const toggle = panel(page).getByRole('button', { name: 'Подробности расчёта' });
                 await toggle.tap();

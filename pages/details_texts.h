@@ -13,8 +13,6 @@ inline constexpr std::string_view kDetailsCaption = "Подробности ра
 inline constexpr std::string_view kStarDetailsTitle = "Звезда: все датчики на дальнем конце кабеля";
 inline constexpr std::string_view kChainDetailsTitle = "Цепочка: датчики один за другим";
 inline constexpr std::string_view kNoCalculationYet = "Расчёта на этой странице ещё не было";
-// The page's panel stops the design answers still being searched for with this button.
-inline constexpr std::string_view kCancelSearchCaption = "Прервать поиск";
 
 // The star's figures.
 inline constexpr std::string_view kTotalPowerLabel = "Суммарная мощность датчиков";
@@ -65,7 +63,8 @@ inline constexpr std::string_view kPrintCaption = "Печать…";
 inline constexpr std::string_view kSaveReportCaption = "Сохранить отчёт";
 inline constexpr std::string_view kPdfFilesFilter = "Документы PDF (*.pdf)";
 inline constexpr std::string_view kPdfFileExtension = "pdf";
-// The report's command is also Ctrl with this key while a page is in front (a capital Latin letter).
+// The two commands are also Ctrl with these keys while a page is in front (capital Latin letters).
+inline constexpr char kDetailsCommandKey = 'D';
 inline constexpr char kReportCommandKey = 'P';
 
 // Units after a figure.

@@ -162,7 +162,18 @@ val RowsData() {
     return rows;
 }
 
-// What the details panel and the report's box say of their own, and the report's command with its chord.
+// A command of the details with its chord: Ctrl and a capital Latin letter.
+val CommandData(std::string_view caption, char key) {
+    val command = val::object();
+    command.set("caption", Text(caption));
+    command.set("key", std::string(1, key));
+    // As the window's menus write it beside the caption.
+    command.set("shortcut", "Ctrl+" + std::string(1, key));
+    return command;
+}
+
+// What the details panel and the report's box say of their own, and the commands that show the details and
+// make the report, as the window has them.
 val DetailsTexts() {
     val texts = val::object();
     texts.set("caption", Text(pages::kDetailsCaption));
@@ -170,12 +181,11 @@ val DetailsTexts() {
     texts.set("lowestNote", Text(pages::kLowestVoltageNote));
     texts.set("answersTitle", Text(pages::kAnswersSection));
     texts.set("working", Text(pages::kWorkingText));
-    texts.set("cancelSearch", Text(pages::kCancelSearchCaption));
+    texts.set("cancel", Text(pages::kCancelCaption));
+    texts.set("detailsCommand", CommandData(pages::kDetailsCommandCaption, pages::kDetailsCommandKey));
+    texts.set("reportCommand", CommandData(pages::kReportCommandCaption, pages::kReportCommandKey));
     val report = val::object();
-    report.set("caption", Text(pages::kReportCommandCaption));
-    report.set("key", std::string(1, pages::kReportCommandKey));
-    report.set("shortcut", "Ctrl+" + std::string(1, pages::kReportCommandKey));
-    report.set("fieldsCaption", Text(pages::kReportDialogCaption));
+    report.set("caption", Text(pages::kReportDialogCaption));
     report.set("fields",
                ArrayOf(std::array{pages::kObjectLabel, pages::kLineLabel, pages::kAuthorLabel}, Text));
     report.set("print", Text(pages::kPrintCaption));
@@ -449,6 +459,26 @@ pages::ChainRow RowOf(const val& data) {
     return {data["length"].as<std::string>(), data["kind"].as<std::string>()};
 }
 
+// A question to seek: its name, its key, its label and the line of its search cancelled.
+val Sought(std::string_view name, const std::string& key, const pages::SheetLine& cancelled) {
+    val data = val::object();
+    data.set("question", Text(name));
+    data.set("key", key);
+    data.set("label", cancelled.label);
+    data.set("cancelled", cancelled.value);
+    return data;
+}
+
+// A question not to seek, and the line shown instead.
+val NotSought(std::string_view name, const std::string& key, const pages::SheetLine& shown) {
+    val data = val::object();
+    data.set("question", Text(name));
+    data.set("key", key);
+    data.set("label", shown.label);
+    data.set("shown", shown.value);
+    return data;
+}
+
 // The chain page's list, owned by the page for its whole life.
 class ChainPage {
 public:
@@ -489,42 +519,46 @@ public:
         });
     }
 
-    // The design answers to seek for the last calculation's chain: the longest length of the row current in
-    // the grid (`currentRow`, from 1; a grid row below the last segment stands for the last segment), the
-    // highest resistance, and the most sensors like the one the length field and the kind chooser describe.
-    // Each question comes with its line's label and the line of a search cancelled; the inputs are those of
-    // the calculation, for designAnswer.
+    // The design answers for the last calculation's chain as the page stands, as the window asks them: the
+    // longest length of the row current in the grid (`currentRow`, from 1), the highest resistance, and the
+    // most sensors like the one the length field and the kind chooser describe. Each question comes with its
+    // label and a key that changes only when its answer may, and either the line of a search cancelled, or,
+    // when it is not to be sought (a row the calculated chain does not have, no length typed), the line shown
+    // instead. The inputs are those of the calculation, for designAnswer.
     val Questions(int currentRow, const std::string& lengthText, const std::string& kindText) {
         return Answer([&] {
             if (!last_) {
                 throw std::logic_error("the chain page has no calculation to seek answers for");
             }
             const pages::ChainReport& chain = *last_;
-            const int row = std::clamp(currentRow, 1, static_cast<int>(chain.rows.size()));
             const pages::ChainRow sensor{lengthText, kindText};
             val inputs = val::object();
             inputs.set("rows", ArrayOf(chain.rows, RowData));
-            inputs.set("row", row);
+            inputs.set("row", currentRow);
             inputs.set("sensor", RowData(sensor));
             inputs.set("resistance", chain.resistance);
             inputs.set("decimal", separators_.decimal);
             inputs.set("thousands", separators_.thousands);
             constexpr pages::Finish kStopped = pages::Finish::kCancelled;
-            const std::array asked{
-                std::pair{kLongestSegment, pages::LongestSegmentLine(row, {kStopped}, separators_)},
-                std::pair{kHighestResistance, pages::HighestResistanceLine({kStopped})},
-                std::pair{kMostSensors, pages::MostSensorsLine(sensor, {kStopped})},
-            };
+            const bool rowInChain = currentRow >= 1 && currentRow <= static_cast<int>(chain.rows.size());
+            val questions = val::array();
+            questions.call<void>(
+                "push", rowInChain ? Sought(kLongestSegment, std::to_string(currentRow),
+                                            pages::LongestSegmentLine(currentRow, {kStopped}, separators_))
+                                   : NotSought(kLongestSegment, std::to_string(currentRow),
+                                               {pages::LongestSegmentLabel(currentRow),
+                                                pages::RowNotInChainText(currentRow)}));
+            questions.call<void>("push",
+                                 Sought(kHighestResistance, {}, pages::HighestResistanceLine({kStopped})));
+            const std::string sensorKey = lengthText + '\n' + kindText;
+            questions.call<void>(
+                "push", lengthText.empty()
+                            ? NotSought(kMostSensors, sensorKey,
+                                        {pages::MostSensorsLabel(sensor), std::string(pages::kNoSpacingText)})
+                            : Sought(kMostSensors, sensorKey, pages::MostSensorsLine(sensor, {kStopped})));
             val data = val::object();
             data.set("inputs", inputs);
-            data.set("questions", ArrayOf(asked, [](const auto& question) {
-                         const auto& [name, cancelled] = question;
-                         val questionData = val::object();
-                         questionData.set("question", Text(name));
-                         questionData.set("label", cancelled.label);
-                         questionData.set("cancelled", cancelled.value);
-                         return questionData;
-                     }));
+            data.set("questions", questions);
             return data;
         });
     }
@@ -596,6 +630,15 @@ private:
     NumberSeparators separators_;
 };
 
+// The line of a search that ended, and whether it ended by itself (with the answer or with the failure the
+// chain page shows) rather than cancelled: only such lines go into a report.
+template <class Found>
+val EndedData(const pages::SheetLine& line, const pages::DesignResult<Found>& result) {
+    val data = LineData(line);
+    data.set("finished", result.finish != pages::Finish::kCancelled);
+    return data;
+}
+
 // One design answer, sought with the rules of a module of its own (the page's answers run in a worker):
 // `question` one of the names Questions gives, `inputs` as it gives them. `progress`, when a function, is
 // told the fraction done now and then and cancels the search by answering false. The answer is its line.
@@ -612,20 +655,21 @@ val DesignAnswer(const std::string& question, const val& inputs, const val& prog
         if (progress.typeOf().as<std::string>() == "function") {
             told = [&progress](double fractionDone) { return progress(fractionDone).as<bool>(); };
         }
-        pages::SheetLine line;
         if (question == kLongestSegment) {
             const int row = inputs["row"].as<int>();
-            line = pages::LongestSegmentLine(
-                row, pages::LongestSegment(rows, row, resistance, separators, told), separators);
-        } else if (question == kHighestResistance) {
-            line = pages::HighestResistanceLine(pages::HighestResistance(rows, separators, told));
-        } else if (question == kMostSensors) {
-            const pages::ChainRow sensor = RowOf(inputs["sensor"]);
-            line = pages::MostSensorsLine(sensor, pages::MostSensors(sensor, resistance, separators, told));
-        } else {
-            throw std::invalid_argument("no such design answer: " + question);
+            const auto result = pages::LongestSegment(rows, row, resistance, separators, told);
+            return EndedData(pages::LongestSegmentLine(row, result, separators), result);
         }
-        return LineData(line);
+        if (question == kHighestResistance) {
+            const auto result = pages::HighestResistance(rows, separators, told);
+            return EndedData(pages::HighestResistanceLine(result), result);
+        }
+        if (question == kMostSensors) {
+            const pages::ChainRow sensor = RowOf(inputs["sensor"]);
+            const auto result = pages::MostSensors(sensor, resistance, separators, told);
+            return EndedData(pages::MostSensorsLine(sensor, result), result);
+        }
+        throw std::invalid_argument("no such design answer: " + question);
     });
 }
 

@@ -1,9 +1,10 @@
 // The details panel: the figures behind the verdict of the page in front, as the rules write them. For the star
 // the sheet's lines; for the chain its table from the unit outwards with the lowest voltage marked, its lines,
-// then the design answers for it as they are found. It follows each new calculation and the page brought to
-// the front. A region of its own beside or below the window's replica, so the window's controls never move,
-// and folded away by the button in its heading; on a narrow screen it stands below the controls, the table's
-// rows one under another, each cell with its column's header.
+// then the design answers for it as they are found, each with its progress and a button that cancels it. It
+// follows each new calculation and the page brought to the front. A region of its own beside or below the
+// window's replica, so the window's controls never move, and folded away by the button in its heading; on a
+// narrow screen it stands below the controls, the table's rows one under another, each cell with its column's
+// header.
 
 // The panel's place by the replica: beside it where the screen has room for both, otherwise below it.
 const gap = 8;
@@ -39,36 +40,37 @@ function keepFolded(storage, folded) {
     }
 }
 
-// Figure lines: each label with its value; a line still sought shows the working text with its progress.
-function fillLines(doc, list, lines, working) {
-    list.replaceChildren(
-        ...lines.map((line) => {
-            const entry = make(doc, 'div', 'details-line');
-            const value = make(doc, 'dd');
-            if (line.value === undefined) {
-                const bar = make(doc, 'progress');
-                bar.setAttribute('aria-label', line.label);
-                if (line.progress !== undefined) {
-                    bar.value = line.progress;
-                }
-                value.append(working, ' ', bar);
-                entry.setAttribute('aria-busy', 'true');
-            } else {
-                value.textContent = line.value;
-            }
-            entry.append(make(doc, 'dt', '', line.label), value);
-            return entry;
-        }),
-    );
+// One design answer's line: its label, its value, and while it is sought its progress and the button that
+// cancels it, named with the label.
+function answerRow(doc, index, cancelText, cancel) {
+    const entry = make(doc, 'div', 'details-line');
+    const label = make(doc, 'dt');
+    label.id = `details-answer-${index}`;
+    const value = make(doc, 'dd');
+    const search = make(doc, 'div', 'details-search');
+    const bar = make(doc, 'progress');
+    bar.setAttribute('aria-labelledby', label.id);
+    const stop = make(doc, 'button', 'details-button', cancelText);
+    stop.type = 'button';
+    stop.setAttribute('aria-describedby', label.id);
+    stop.addEventListener('click', () => cancel(index));
+    search.append(bar, stop);
+    entry.append(label, value, search);
+    return { entry, label, value, search, bar };
 }
 
 export class DetailsPanel {
-    // `texts` the design's details texts; `report` makes the report of the page in front.
-    constructor(doc, texts, report) {
+    // `texts` the design's details texts; `report()` makes the report of the page in front, `cancel(index)`
+    // cancels the search for answer `index`, and `unfolded()` is told when the panel is unfolded.
+    constructor(doc, texts, { report, cancel, unfolded }) {
         this.doc = doc;
         this.texts = texts;
         this.storage = doc.defaultView.localStorage;
-        this.calculations = []; // by page, the last with a verdict: {sheet, search}
+        this.calculations = []; // by page, the last with figures: {sheet, answered, report}
+        this.answerLines = []; // the chain's design answers as the search has them
+        this.answerRows = [];
+        this.cancelAnswer = cancel;
+        this.unfolded = unfolded;
         this.front = 0;
         this.element = make(doc, 'section', 'details');
         this.element.id = 'details';
@@ -84,6 +86,7 @@ export class DetailsPanel {
         this.toggle.type = 'button';
         this.toggle.id = 'details-toggle';
         this.toggle.setAttribute('aria-controls', 'details-body');
+        this.toggle.setAttribute('aria-keyshortcuts', `Control+${texts.detailsCommand.key}`);
         this.toggle.addEventListener('click', () => {
             const folded = this.body.hidden === false;
             this.fold(folded);
@@ -103,21 +106,26 @@ export class DetailsPanel {
         this.answersTitle = make(doc, 'h3', 'details-title', texts.answersTitle);
         this.answers = make(doc, 'dl', 'details-lines details-answers');
         const buttons = make(doc, 'div', 'details-buttons');
-        this.cancelSearch = make(doc, 'button', 'details-button', texts.cancelSearch);
-        this.cancelSearch.type = 'button';
-        this.cancelSearch.addEventListener('click', () => this.calculations[this.front]?.search?.cancel());
-        const reportButton = make(doc, 'button', 'details-button', texts.report.caption);
+        const reportButton = make(doc, 'button', 'details-button', texts.reportCommand.caption);
         reportButton.type = 'button';
-        reportButton.setAttribute('aria-keyshortcuts', `Control+${texts.report.key}`);
+        reportButton.setAttribute('aria-keyshortcuts', `Control+${texts.reportCommand.key}`);
         reportButton.addEventListener('click', report);
-        buttons.append(this.cancelSearch, reportButton);
+        buttons.append(reportButton);
         this.body.append(this.title, this.table, this.legend, this.lines, this.answersTitle, this.answers, buttons);
         this.element.append(heading, this.body);
     }
 
+    get folded() {
+        return this.body.hidden;
+    }
+
     fold(folded) {
+        const unfolding = this.body.hidden && !folded;
         this.body.hidden = folded;
         this.toggle.setAttribute('aria-expanded', String(!folded));
+        if (unfolding) {
+            this.unfolded?.();
+        }
     }
 
     // Unfolds the panel and brings it into sight, its heading's button focused.
@@ -127,8 +135,8 @@ export class DetailsPanel {
         this.element.scrollIntoView({ block: 'nearest' });
     }
 
-    // Page `index`'s last calculation with a verdict: its details sheet, and for a chain the search for its
-    // design answers (answers.mjs), or none.
+    // Page `index`'s last calculation with figures: its details sheet, whether the design answers are its
+    // (the chain's), and how to report it.
     record(index, calculation) {
         this.calculations[index] = calculation;
         if (index === this.front) {
@@ -145,20 +153,24 @@ export class DetailsPanel {
         return this.calculations[this.front];
     }
 
-    // A search's lines changed: shown if the page in front waits for them.
-    answersChanged(search) {
-        if (this.calculations[this.front]?.search === search) {
-            this.showAnswers(search);
-        }
+    // The design answers' lines changed (answers.mjs).
+    answersChanged(lines) {
+        this.answerLines = lines;
+        this.showAnswers();
     }
 
     show() {
-        const calculation = this.calculations[this.front];
-        const sheet = calculation?.sheet;
+        const sheet = this.calculations[this.front]?.sheet;
         this.title.textContent = sheet ? sheet.title : this.texts.noCalculation;
         this.showTable(sheet?.headers ?? [], sheet?.rows ?? []);
-        fillLines(this.doc, this.lines, sheet?.lines ?? [], this.texts.working);
-        this.showAnswers(calculation?.search);
+        this.lines.replaceChildren(
+            ...(sheet?.lines ?? []).map(({ label, value }) => {
+                const entry = make(this.doc, 'div', 'details-line');
+                entry.append(make(this.doc, 'dt', '', label), make(this.doc, 'dd', '', value));
+                return entry;
+            }),
+        );
+        this.showAnswers();
     }
 
     // The chain's table: its header row, then a row for each sensor, the lowest marked and described by the
@@ -194,11 +206,31 @@ export class DetailsPanel {
         this.legend.hidden = !rows.some((r) => r.lowest);
     }
 
-    showAnswers(search) {
-        const lines = search?.lines ?? [];
+    // Each answer's line is changed in place, so that a cancel button keeps the focus while the others change.
+    showAnswers() {
+        const lines = this.calculations[this.front]?.answered ? this.answerLines : [];
         this.answersTitle.hidden = lines.length === 0;
-        fillLines(this.doc, this.answers, lines, this.texts.working);
-        this.cancelSearch.hidden = !search || search.settled;
+        this.answers.hidden = lines.length === 0;
+        lines.forEach((line, index) => {
+            if (!this.answerRows[index]) {
+                this.answerRows[index] = answerRow(this.doc, index, this.texts.cancel, this.cancelAnswer);
+                this.answers.append(this.answerRows[index].entry);
+            }
+            const row = this.answerRows[index];
+            row.label.textContent = line.label;
+            row.value.textContent = line.searching ? this.texts.working : line.value;
+            row.search.hidden = !line.searching;
+            if (line.searching) {
+                row.entry.setAttribute('aria-busy', 'true');
+            } else {
+                row.entry.removeAttribute('aria-busy');
+            }
+            if (line.progress === undefined) {
+                row.bar.removeAttribute('value');
+            } else {
+                row.bar.value = line.progress;
+            }
+        });
     }
 }
 

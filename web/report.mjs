@@ -1,13 +1,11 @@
 // The report to hand in, of the last calculation of the page in front. The command (in the grid's menu and the
-// result lines' menu, the details panel's button, and Ctrl+P while a page is in front) asks for the fields the
-// report carries, which the browser keeps for the next report; the rules write the document, and the browser's
-// printing takes it, where "Save as PDF" gives the file. Nothing leaves the browser.
+// result lines' menu, the details panel's button, and Ctrl+P while a page is in front, as view.mjs wires it)
+// asks for the fields the report carries, which the browser keeps for the next report; the rules write the
+// document, and the browser's printing takes it, where "Save as PDF" gives the file. Nothing leaves the browser.
 //
 // The document is printed from a frame of its own, report.html, whose policy allows the report's own styles and
 // the diagrams embedded in it as data: pictures, and nothing else: no script runs there and nothing is
 // fetched. The page's own policy stays as strict as it is; it only lets the page hold that frame.
-import { chordLetter } from './menu.mjs';
-
 // Where the browser keeps the fields between reports: object, line, author.
 const fieldsKey = 'zelta7-power:report-fields';
 const fieldCount = 3;
@@ -46,7 +44,7 @@ function askForFields(doc, texts, values, print) {
     const title = doc.createElement('div');
     title.className = 'caption';
     title.id = 'report-box-caption';
-    title.textContent = texts.fieldsCaption;
+    title.textContent = texts.caption;
     const fields = doc.createElement('div');
     fields.className = 'fields';
     const inputs = texts.fields.map((name, index) => {
@@ -137,12 +135,12 @@ class ReportFrame {
     }
 }
 
-// Wires the report's command; `front()` is the last calculation of the page in front, {report(fields)} with
-// the fields' values resolving to the document, or none. Returns the command as the menus take it.
-export function wireReport(doc, texts, display, front) {
+// The report's command; `front()` is the last calculation of the page in front, {report(fields)} with the
+// fields' values resolving to the document, or none, and `texts` the details' texts.
+export function reportCommand(doc, texts, display, front) {
     const storage = doc.defaultView.localStorage;
-    const printer = new ReportFrame(doc, texts.report.fieldsCaption);
-    const run = () => {
+    const printer = new ReportFrame(doc, texts.report.caption);
+    return () => {
         const calculation = front();
         if (!calculation) {
             display.showInputError(texts.noCalculation);
@@ -157,25 +155,5 @@ export function wireReport(doc, texts, display, front) {
                 await printer.print(await calculation.report(values));
             }),
         );
-    };
-    // Ctrl+P while a page is in front, in place of printing the page itself, which is never worth its paper;
-    // in a box it does nothing.
-    doc.addEventListener(
-        'keydown',
-        display.guarded((event) => {
-            if (chordLetter(event) !== texts.report.key) {
-                return;
-            }
-            event.preventDefault();
-            if (!(event.target instanceof Element && event.target.closest('dialog'))) {
-                run();
-            }
-        }),
-    );
-    return {
-        caption: texts.report.caption,
-        shortcut: { text: texts.report.shortcut, keys: `Control+${texts.report.key}` },
-        run: display.guarded(run),
-        group: true,
     };
 }

@@ -14,8 +14,8 @@ import { DetailsPanel, placeDetails } from './details.mjs';
 import { answer, errorDisplay } from './error_box.mjs';
 import { TextGrid } from './grid.mjs';
 import { followWidth } from './layout.mjs';
-import { PopupMenu } from './menu.mjs';
-import { calculatedAtText, wireReport } from './report.mjs';
+import { PopupMenu, chordLetter } from './menu.mjs';
+import { calculatedAtText, reportCommand } from './report.mjs';
 import { wireRowCommands } from './rows.mjs';
 import { buildPageControl } from './tabs.mjs';
 import { filterTyping } from './typing.mjs';
@@ -155,7 +155,11 @@ function wireChainPage(page, details) {
         'click',
         display.guarded(() => showChange(answer(chain.remove()))),
     );
-    wireRowCommands(page, chain, grid.element, (batch) => showChainBatch(page, grid, batch), [details.reportCommand]);
+    const showBatch = (batch) => {
+        showChainBatch(page, grid, batch);
+        details.chainChanged();
+    };
+    wireRowCommands(page, chain, grid.element, showBatch, details.menuCommands);
     controls.get('chainCalculate').addEventListener(
         'click',
         display.guarded(() => {
@@ -163,24 +167,62 @@ function wireChainPage(page, details) {
             const outcome = answer(chain.calculate(resistance.value, decimal, thousands));
             showOutcome(display, controls.get('chainResult'), outcome);
             if (outcome.detailed) {
-                // The answers for the row current in the grid and the sensor the length field and the kind
-                // chooser describe, as they stand now.
-                const asking = [grid.currentRow, length.value, kindChooser.value];
                 const at = calculatedAtText(new Date());
                 details.afterVerdict(() =>
-                    details.recordChain(answer(chain.details()), answer(chain.questions(...asking)), (fields, lines) =>
-                        answer(chain.report(...fields, at, lines)),
-                    ),
+                    details.recordChain({
+                        sheet: answer(chain.details()),
+                        // The design answers for the chain as the page stands: the row current in the grid, the
+                        // length typed and the kind chosen.
+                        ask: () => answer(chain.questions(grid.currentRow, length.value, kindChooser.value)),
+                        report: (fields, lines) => answer(chain.report(...fields, at, lines)),
+                    }),
                 );
             }
         }),
     );
+    // The answers follow the page as it changes, as the window's do.
+    grid.currentRowChanged = details.chainChanged;
+    length.addEventListener('input', details.chainChanged);
+    kindChooser.addEventListener('change', details.chainChanged);
     return grid;
 }
 
-// The details panel beside the window with the search for the chain's design answers, the report's command,
-// and the result lines' menu that offers both. Returns what the pages hand their verdicts to.
-function wireDetails(doc, { rules, display, design, controls }, pageControl) {
+// The details' two commands as the window has them: in the result lines' menu and after the rows' own in the
+// grid's, and as Ctrl chords while a page is in front, in place of the browser's own (a bookmark, the page
+// printed); in a box they do nothing. Returns the commands as the menus take them.
+function wireDetailsCommands(doc, { display, design, controls }, commands) {
+    const menuCommands = commands.map(({ command, run }, index) => ({
+        caption: command.caption,
+        shortcut: { text: command.shortcut, keys: `Control+${command.key}` },
+        run: display.guarded(run),
+        group: index === 0,
+    }));
+    const resultMenu = new PopupMenu(doc, design.details.caption, menuCommands);
+    for (const line of [controls.get('starResult'), controls.get('chainResult')]) {
+        line.addEventListener('contextmenu', (event) => {
+            event.preventDefault();
+            resultMenu.openAt(event.clientX, event.clientY, doc.activeElement);
+        });
+    }
+    doc.addEventListener(
+        'keydown',
+        display.guarded((event) => {
+            const chord = commands.find(({ command }) => command.key === chordLetter(event));
+            if (chord) {
+                event.preventDefault();
+                if (!(event.target instanceof Element && event.target.closest('dialog'))) {
+                    chord.run();
+                }
+            }
+        }),
+    );
+    return menuCommands;
+}
+
+// The details panel beside the window, the search for the chain's design answers and the report. Returns what
+// the pages hand their verdicts and changes to, and the commands for the grid's menu.
+function wireDetails(doc, page, pageControl) {
+    const { rules, display, design } = page;
     const texts = design.details;
     const win = doc.defaultView;
     // The pages by the page control's order, as the design puts the result lines on them.
@@ -194,43 +236,54 @@ function wireDetails(doc, { rules, display, design, controls }, pageControl) {
         pending.push(work);
         win.requestAnimationFrame(() => win.setTimeout(catchUp));
     };
-    const panel = new DetailsPanel(doc, texts, () => reportCommand.run());
-    const reportCommand = wireReport(doc, texts, display, () => {
+
+    let chainCalculation = null;
+    let calculations = 0;
+    const seeker = new AnswerSeeker(rules, {
+        changed: (lines) => panel.answersChanged(lines),
+        failed: (message) => display.showError(message),
+    });
+    // As in the window, the answers are asked while the chain's details are in sight.
+    const askChain = display.guarded(() => {
+        if (chainCalculation && !panel.folded && panel.front === chainPageIndex) {
+            seeker.ask(chainCalculation.ask(), chainCalculation.number);
+        }
+    });
+    const report = reportCommand(doc, texts, display, () => {
         catchUp();
         return panel.frontCalculation();
     });
-    placeDetails(win, design.pageControl, panel.element);
-    pageControl.followFront((index) => panel.showPage(index));
-    const seeker = new AnswerSeeker(rules, {
-        changed: (search) => panel.answersChanged(search),
-        failed: (message) => display.showError(message),
+    const panel = new DetailsPanel(doc, texts, {
+        report: display.guarded(report),
+        cancel: display.guarded((index) => seeker.cancel(index)),
+        unfolded: () => askChain(),
     });
-
-    const resultMenu = new PopupMenu(doc, texts.caption, [
-        { caption: texts.caption, run: () => panel.reveal() },
-        reportCommand,
+    placeDetails(win, design.pageControl, panel.element);
+    pageControl.followFront((index) => {
+        panel.showPage(index);
+        askChain();
+    });
+    const menuCommands = wireDetailsCommands(doc, page, [
+        { command: texts.detailsCommand, run: () => panel.reveal() },
+        { command: texts.reportCommand, run: report },
     ]);
-    for (const line of [controls.get('starResult'), controls.get('chainResult')]) {
-        line.addEventListener('contextmenu', (event) => {
-            event.preventDefault();
-            resultMenu.openAt(event.clientX, event.clientY, doc.activeElement);
-        });
-    }
 
-    let chainCalculation;
-    const recordChain = (sheet, asked, report) => {
-        const calculation = { sheet, search: seeker.seek(asked) };
+    const recordChain = (calculation) => {
+        const { report: write } = calculation;
+        calculation.number = ++calculations;
+        calculation.answered = true;
         // A report waits for the answers still sought; should a newer calculation come meanwhile, it is the one
         // reported.
         calculation.report = async (fields) => {
-            const lines = await calculation.search.done;
-            return chainCalculation === calculation ? report(fields, lines) : chainCalculation.report(fields);
+            const lines = await seeker.found(calculation.number);
+            return chainCalculation === calculation ? write(fields, lines) : chainCalculation.report(fields);
         };
         chainCalculation = calculation;
         panel.record(chainPageIndex, calculation);
+        askChain();
     };
     const recordStar = (calculation) => panel.record(starPageIndex, calculation);
-    return { afterVerdict, recordStar, recordChain, reportCommand, panel };
+    return { afterVerdict, recordStar, recordChain, chainChanged: askChain, menuCommands, panel };
 }
 
 export function buildPage(doc, rules) {

@@ -189,15 +189,28 @@ export async function expectFitsAPhone(page, what) {
     assert.deepEqual(await layoutFaults(page), { small: [], illegible: [], outside: [], sideways: [] }, what);
 }
 
-// Holds every question the page sends its answers' worker until the test lets it go, so that a search can be
-// caught under way.
+// Holds every question the page sends its answers' worker until the test lets them go, so that a search can be
+// caught under way: releaseQuestions() sends those held and lets later ones through, until holdQuestions() is
+// called again.
 export function holdQuestions() {
+    window.holdingQuestions = true;
+    if (window.heldQuestions) {
+        return;
+    }
     const Real = window.Worker;
     window.heldQuestions = [];
     window.Worker = class extends Real {
         postMessage(message) {
-            window.heldQuestions.push(() => super.postMessage(message));
+            if (window.holdingQuestions) {
+                window.heldQuestions.push(() => super.postMessage(message));
+            } else {
+                super.postMessage(message);
+            }
         }
     };
-    window.releaseQuestions = () => window.heldQuestions.splice(0).forEach((send) => send());
+    window.holdQuestions = holdQuestions;
+    window.releaseQuestions = () => {
+        window.holdingQuestions = false;
+        window.heldQuestions.splice(0).forEach((send) => send());
+    };
 }

@@ -102,14 +102,18 @@ function showPage(page, id) {
     return page.locator(`[role="tab"][aria-controls="${id}"]`).click();
 }
 
-// Adds rows [length as the page takes it, kind] and calculates the chain.
-async function calculateChain(page, rows, resistance) {
+// Adds rows [length as the page takes it, kind].
+async function addRows(page, rows) {
     for (const [length, kind] of rows) {
         await page.locator('#Edit2').fill('');
         await typeInto(page, '#Edit2', length);
         await page.locator('#ComboBox5').selectOption(kind);
         await page.locator('#Button2').click();
     }
+}
+
+async function calculateChain(page, rows, resistance) {
+    await addRows(page, rows);
     await page.locator('#Edit4').fill(resistance);
     await page.locator('#Button4').click();
 }
@@ -258,67 +262,117 @@ const twentyFeed = [
     ['Наибольшее число датчиков ЛИФ-С-11 через 0 м', '29; 30-й уже нельзя'],
 ];
 
-async function twentyLif(page, resistance = '10') {
+// Calculated once, with row 10 current and 0 m in the length field.
+async function twentyLif(page) {
     await showPage(page, 'TabSheet2');
-    await calculateChain(page, Array(20).fill(['10', 'ЛИФ-С-11']), resistance);
+    await addRows(page, Array(20).fill(['10', 'ЛИФ-С-11']));
     await page.locator('#StringGrid1').focus();
     await page.keyboard.press('Home');
     for (let row = 1; row < 10; ++row) {
         await page.keyboard.press('ArrowDown');
     }
     await page.locator('#Edit2').fill('0');
+    await page.locator('#Edit4').fill('10');
     await page.locator('#Button4').click();
 }
 
 const answers = async (page) => (await shown(page)).answers;
 
+const held = (page) => page.evaluate(() => window.heldQuestions.length);
+
 describe('the design answers', () => {
-    test('found for the row current in the grid and the sensor in the length field and kind list', async () => {
-        await withCheckedPage(session, 'ru-RU', async (page) => {
-            await twentyLif(page);
-            await expectShown(page, { answers: twentyFeed });
-            assert.equal(await panel(page).getByRole('button', { name: 'Прервать поиск' }).isVisible(), false);
-        });
+    test('follow the grid, the length field and the kind list; each sought again only when its question changed', async () => {
+        await withCheckedPage(
+            session,
+            'ru-RU',
+            async (page) => {
+                await page.evaluate(() => window.releaseQuestions());
+                await twentyLif(page);
+                await expectShown(page, { answers: twentyFeed });
+                assert.equal(await panel(page).getByRole('button', { name: 'Отмена' }).count(), 0);
+                // Each answer on a row of its own, its value beside its label.
+                const besideItsLabel = await panel(page)
+                    .locator('.details-answers dt')
+                    .evaluateAll((labels) =>
+                        labels.map((label) => {
+                            const [own, value] = [label, label.nextElementSibling].map((e) => e.getBoundingClientRect());
+                            return own.right <= value.left && value.top < own.bottom && own.top < value.bottom;
+                        }),
+                    );
+                assert.deepEqual(besideItsLabel, [true, true, true]);
+
+                // A row added after the calculation is not the calculated chain's; the other two answers stay.
+                await page.evaluate(() => window.holdQuestions());
+                await page.locator('#Button2').click();
+                const notInChain = ['Наибольшая длина участка L21', 'не ищется: в рассчитанной цепочке нет строки 21'];
+                await expectShown(page, { answers: [notInChain, twentyFeed[1], twentyFeed[2]] });
+                // With no length typed the most sensors are not sought; typed again, they are.
+                await page.locator('#Edit2').fill('');
+                await expectShown(page, {
+                    answers: [
+                        notInChain,
+                        twentyFeed[1],
+                        ['Наибольшее число датчиков ЛИФ-С-11', 'не ищется: в поле длины ничего не введено'],
+                    ],
+                });
+                assert.equal(await held(page), 0);
+                await typeInto(page, '#Edit2', '0');
+                await expectShown(page, { answers: [notInChain, twentyFeed[1], [twentyFeed[2][0], working]] });
+                assert.equal(await held(page), 1);
+                await page.evaluate(() => window.releaseQuestions());
+                await expectShown(page, { answers: [notInChain, twentyFeed[1], twentyFeed[2]] });
+            },
+            { initScript: holdQuestions },
+        );
     });
 
-    test('sought while the page goes on answering; cancelled; a newer calculation replaces the older search', async () => {
+    test('sought one at a time while the page answers; each cancelled alone; a newer calculation replaces them', async () => {
         await withCheckedPage(
             session,
             'ru-RU',
             async (page) => {
                 await twentyLif(page);
-                const cancel = panel(page).getByRole('button', { name: 'Прервать поиск' });
-                await expectShown(page, { answers: twentyFeed.map(([label]) => [label, `${working} `]) });
-                assert.equal(await cancel.isVisible(), true);
+                await expectShown(page, { answers: twentyFeed.map(([label]) => [label, working]) });
+                const cancel = panel(page).getByRole('button', { name: 'Отмена' });
+                assert.equal(await cancel.count(), twentyFeed.length);
                 assert.equal(await panel(page).getByRole('progressbar').count(), twentyFeed.length);
                 // The page answers meanwhile: the other page comes to the front and calculates.
                 await showPage(page, 'v1');
                 await calculateStar(page, { lir: 1 }, '10');
-                await expectShown(page, { title: starTitle });
+                await expectShown(page, { title: starTitle, answers: [] });
                 await showPage(page, 'TabSheet2');
-                await cancel.click();
-                assert.deepEqual(await answers(page), twentyFeed.map(([label]) => [label, cancelled]));
-                assert.equal(await cancel.isVisible(), false);
-                await page.evaluate(() => window.releaseQuestions()); // to a worker already ended
-                await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
-                assert.deepEqual(await answers(page), twentyFeed.map(([label]) => [label, cancelled]));
 
-                // A search under way gives way to the next calculation's, whose answers are the ones shown: for
+                // The second, waiting, then the first, under way: each line alone says it was cancelled.
+                await cancel.nth(1).click();
+                await expectShown(page, {
+                    answers: [[twentyFeed[0][0], working], [twentyFeed[1][0], cancelled], [twentyFeed[2][0], working]],
+                });
+                await cancel.first().click();
+                await expectShown(page, {
+                    answers: [[twentyFeed[0][0], cancelled], [twentyFeed[1][0], cancelled], [twentyFeed[2][0], working]],
+                });
+                await page.evaluate(() => window.releaseQuestions());
+                await expectShown(page, {
+                    answers: [[twentyFeed[0][0], cancelled], [twentyFeed[1][0], cancelled], twentyFeed[2]],
+                });
+                assert.equal(await cancel.count(), 0);
+
+                // Searches under way give way to the next calculation's, whose answers are the ones shown: for
                 // the last row, at 30 ohm/km.
+                await page.evaluate(() => window.holdQuestions());
                 await page.locator('#Button4').click();
-                await cancel.waitFor();
+                await expectShown(page, { answers: twentyFeed.map(([label]) => [label, working]) });
                 await page.locator('#StringGrid1').focus();
                 await page.keyboard.press('End');
                 await page.locator('#Edit4').fill('30');
                 await page.locator('#Button4').click();
-                await expectEventually(page, () => window.heldQuestions.length, null, 2 * twentyFeed.length);
+                await expectShown(page, {
+                    answers: [['Наибольшая длина участка L20', working], ...twentyFeed.slice(1).map(([label]) => [label, working])],
+                });
                 await page.evaluate(() => window.releaseQuestions());
-                await cancel.waitFor({ state: 'hidden' });
-                assert.deepEqual(await answers(page), [
-                    ['Наибольшая длина участка L20', '38,33 м; при 38,34 м уже нельзя'],
-                    twentyFeed[1],
-                    twentyFeed[2],
-                ]);
+                await expectShown(page, {
+                    answers: [['Наибольшая длина участка L20', '38,33 м; при 38,34 м уже нельзя'], ...twentyFeed.slice(1)],
+                });
             },
             { initScript: holdQuestions },
         );
@@ -377,6 +431,11 @@ describe('the details panel on a phone', () => {
                     await page.locator('#Button2').tap();
                 }
                 await page.locator('#Button4').tap();
+                // Sought, each with its progress and its cancel button; then found.
+                await expectEventually(page, () => window.heldQuestions.length, null, 1, 'a question asked');
+                await panel(page).scrollIntoViewIfNeeded();
+                await expectFitsAPhone(page, 'with the answers sought');
+                await page.evaluate(() => window.releaseQuestions());
                 await expectAnswersFound(page);
                 const [controls, region] = await Promise.all([page.locator('#TabSheet').boundingBox(), panel(page).boundingBox()]);
                 assert.ok(region.y >= controls.y + controls.height, 'below the controls');
@@ -399,7 +458,7 @@ describe('the details panel on a phone', () => {
                 assert.equal(await panel(page).locator('#details-body').isVisible(), false);
                 await expectFitsAPhone(page, 'folded');
             },
-            { context: phone },
+            { context: phone, initScript: holdQuestions },
         );
     });
 });

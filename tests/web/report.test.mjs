@@ -219,17 +219,15 @@ describe('the report', () => {
             session,
             'ru-RU',
             async (page, { context }) => {
+                await page.evaluate(() => window.releaseQuestions());
                 await page.locator('[role="tab"][aria-controls="TabSheet2"]').click();
                 await addRow(page, '500', 'ЛИВ');
-                await page.locator('#Button4').click();
-                await releaseQuestions(page);
                 // Pasted rather than typed, so that the typing filter never sees it: the answer of the most
                 // sensors names it.
                 await page.locator('#Edit2').evaluate((field) => {
                     field.value = '12"><b>';
                 });
                 await page.locator('#Button4').click();
-                await releaseQuestions(page);
                 await page.getByRole('region', { name: 'Подробности расчёта' }).getByRole('button', { name: 'Отчёт…' }).click();
                 await fillAndPrint(page, hostile);
                 const frame = await printed(page);
@@ -256,7 +254,7 @@ describe('the report', () => {
         );
     });
 
-    test("the result lines' menu: the details brought into sight, and the report; none before a calculation", async () => {
+    test("the result lines' menu and Ctrl+D: the details brought into sight; the report; none before a calculation", async () => {
         await withCheckedPage(
             session,
             'ru-RU',
@@ -271,8 +269,14 @@ describe('the report', () => {
                 await page.locator('#Label7').click({ button: 'right' });
                 const menu = page.getByRole('menu', { name: 'Подробности расчёта' });
                 const items = await menu.getByRole('menuitem').evaluateAll((all) => all.map((item) => item.textContent));
-                assert.deepEqual(items, ['Подробности расчёта', 'Отчёт…Ctrl+P']);
-                await page.getByRole('menuitem', { name: 'Подробности расчёта' }).click();
+                assert.deepEqual(items, ['Подробности расчёта…Ctrl+D', 'Отчёт…Ctrl+P']);
+                await page.getByRole('menuitem', { name: 'Подробности расчёта…' }).click();
+                assert.equal(await toggle.getAttribute('aria-expanded'), 'true');
+                assert.equal(await page.evaluate(() => document.activeElement.id), 'details-toggle');
+                // Ctrl+D brings the folded details back into sight from anywhere on the page.
+                await toggle.click();
+                await page.locator('#Edit1').focus();
+                await page.keyboard.press('Control+D');
                 assert.equal(await toggle.getAttribute('aria-expanded'), 'true');
                 assert.equal(await page.evaluate(() => document.activeElement.id), 'details-toggle');
 

@@ -87,6 +87,7 @@ describe('the rows in and out', () => {
                 ['Сохранить как…', 'Ctrl+S', 'Control+S'],
                 ['Копировать строки', 'Ctrl+C', 'Control+C'],
                 ['Вставить строки', 'Ctrl+V', 'Control+V'],
+                ['Подробности расчёта…', 'Ctrl+D', 'Control+D'],
                 ['Отчёт…', 'Ctrl+P', 'Control+P'],
             ]);
             // The first command has the focus; the arrows go round.

@@ -63,6 +63,9 @@ inline constexpr std::string_view kPrintCaption = "Печать…";
 inline constexpr std::string_view kSaveReportCaption = "Сохранить отчёт";
 inline constexpr std::string_view kPdfFilesFilter = "Документы PDF (*.pdf)";
 inline constexpr std::string_view kPdfFileExtension = "pdf";
+// The two commands are also Ctrl with these keys while a page is in front (capital Latin letters).
+inline constexpr char kDetailsCommandKey = 'D';
+inline constexpr char kReportCommandKey = 'P';
 
 // Units after a figure.
 inline constexpr std::string_view kVolts = kVoltageSuffix;

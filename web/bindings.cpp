@@ -1,7 +1,8 @@
 // The web page's door to the rules: the window's design, the typing filters, the count selectors'
 // exclusivity, the star page's calculation, the chain list with its rows in and out of files and the
-// clipboard, the error display's texts and the separators' rule, handed to JavaScript as plain data. The
-// page's script only shows what these answer.
+// clipboard, a calculation's details with the chain's design answers and its report, the error display's
+// texts and the separators' rule, handed to JavaScript as plain data. The page's script only shows what these
+// answer.
 //
 // No C++ error crosses into JavaScript as such (it would arrive as a bare number): every entry below runs
 // through Answer, which hands a caught error over as {error: {message}} with its exact message, for the
@@ -10,18 +11,26 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/core.h"
 #include "pages/chain_list.h"
 #include "pages/design.h"
+#include "pages/design_answers.h"
+#include "pages/details.h"
+#include "pages/details_texts.h"
 #include "pages/key_filters.h"
 #include "pages/outcome.h"
+#include "pages/report.h"
 #include "pages/rows_file.h"
 #include "pages/star_page.h"
 #include "pages/texts.h"
@@ -153,9 +162,42 @@ val RowsData() {
     return rows;
 }
 
+// A command of the details with its chord: Ctrl and a capital Latin letter.
+val CommandData(std::string_view caption, char key) {
+    val command = val::object();
+    command.set("caption", Text(caption));
+    command.set("key", std::string(1, key));
+    // As the window's menus write it beside the caption.
+    command.set("shortcut", "Ctrl+" + std::string(1, key));
+    return command;
+}
+
+// What the details panel and the report's box say of their own, and the commands that show the details and
+// make the report, as the window has them.
+val DetailsTexts() {
+    val texts = val::object();
+    texts.set("caption", Text(pages::kDetailsCaption));
+    texts.set("noCalculation", Text(pages::kNoCalculationYet));
+    texts.set("lowestNote", Text(pages::kLowestVoltageNote));
+    texts.set("answersTitle", Text(pages::kAnswersSection));
+    texts.set("working", Text(pages::kWorkingText));
+    texts.set("cancel", Text(pages::kCancelCaption));
+    texts.set("detailsCommand", CommandData(pages::kDetailsCommandCaption, pages::kDetailsCommandKey));
+    texts.set("reportCommand", CommandData(pages::kReportCommandCaption, pages::kReportCommandKey));
+    val report = val::object();
+    report.set("caption", Text(pages::kReportDialogCaption));
+    report.set("fields",
+               ArrayOf(std::array{pages::kObjectLabel, pages::kLineLabel, pages::kAuthorLabel}, Text));
+    report.set("print", Text(pages::kPrintCaption));
+    report.set("cancel", Text(pages::kCancelCaption));
+    texts.set("report", report);
+    return texts;
+}
+
 // The whole design as one object: the window, the page control with its pages, the controls in the order
-// they are made, the chain grid's construction, the texts of the error boxes, and the kind chooser's
-// description: it has no label, and the grid column it fills describes it, as on the desktop.
+// they are made, the chain grid's construction, the texts of the error boxes, the kind chooser's
+// description (it has no label, and the grid column it fills describes it, as on the desktop), and the texts
+// of the details and the report.
 val Design() {
     return Answer([] {
         const pages::WindowDesign& window = pages::kWindow;
@@ -202,6 +244,7 @@ val Design() {
         design.set("grid", gridData);
         design.set("texts", texts);
         design.set("rows", RowsData());
+        design.set("details", DetailsTexts());
         return design;
     });
 }
@@ -261,7 +304,43 @@ val OutcomeData(const pages::Outcome& outcome) {
     return data;
 }
 
+// A figure line, or a design answer's: what it is and its value.
+val LineData(const pages::SheetLine& line) {
+    val data = val::object();
+    data.set("label", line.label);
+    data.set("value", line.value);
+    return data;
+}
+
+// A calculation's details as the panel shows them: a title, the chain's table with its lowest row marked,
+// the figures.
+val SheetData(const pages::DetailsSheet& sheet) {
+    val data = val::object();
+    data.set("title", sheet.title);
+    data.set("headers", ArrayOf(sheet.headers, [](const std::string& header) { return val(header); }));
+    data.set("rows", ArrayOf(sheet.rows, [](const pages::SheetRow& row) {
+                 val rowData = val::object();
+                 rowData.set("cells", ArrayOf(row.cells, [](const std::string& cell) { return val(cell); }));
+                 rowData.set("lowest", row.lowest);
+                 return rowData;
+             }));
+    data.set("lines", ArrayOf(sheet.lines, LineData));
+    return data;
+}
+
+pages::ReportFields FieldsOf(const std::string& object, const std::string& line, const std::string& author) {
+    return {object, line, author};
+}
+
 // The star page's outcome; a length found also carries the bits of the float it was written from.
+val StarOutcomeData(const pages::Outcome& outcome, const StarDetails& details) {
+    val data = OutcomeData(outcome);
+    if (outcome.kind == pages::OutcomeKind::kResult) {
+        data.set("lengthBits", pages::FloatBits(details.length));
+    }
+    return data;
+}
+
 val CalculateStarPage(const val& counts, const std::string& resistance, const std::string& decimal,
                       const std::string& thousands) {
     return Answer([&] {
@@ -269,13 +348,59 @@ val CalculateStarPage(const val& counts, const std::string& resistance, const st
         StarDetails details;
         const pages::Outcome outcome = pages::CalculateStarPage(pages::CountTextsOf(texts), resistance,
                                                                 Separators(decimal, thousands), &details);
-        val data = OutcomeData(outcome);
-        if (outcome.kind == pages::OutcomeKind::kResult) {
-            data.set("lengthBits", pages::FloatBits(details.length));
-        }
-        return data;
+        return StarOutcomeData(outcome, details);
     });
 }
+
+// The star page's calculations, the last with a verdict kept for its details and its report.
+class StarPage {
+public:
+    // The outcome as calculateStarPage gives it; `detailed` when it is a verdict, whose details are kept.
+    val Calculate(const val& counts, const std::string& resistance, const std::string& decimal,
+                  const std::string& thousands) {
+        return Answer([&] {
+            const std::vector<std::string> texts = StringsOf(counts);
+            const pages::CountTexts countTexts = pages::CountTextsOf(texts);
+            const NumberSeparators separators = Separators(decimal, thousands);
+            pages::StarReport report;
+            report.outcome = pages::CalculateStarPage(countTexts, resistance, separators, &report.details);
+            val data = StarOutcomeData(report.outcome, report.details);
+            data.set("detailed", pages::HasFigures(report.outcome.kind));
+            if (pages::HasFigures(report.outcome.kind)) {
+                std::copy(countTexts.begin(), countTexts.end(), report.counts.begin());
+                report.resistance = resistance;
+                last_ = report;
+                separators_ = separators;
+            }
+            return data;
+        });
+    }
+
+    // The details of the last calculation with a verdict, as the panel shows them.
+    val Details() {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the star page has no calculation to detail");
+            }
+            return SheetData(pages::StarSheet(last_->details, last_->outcome.kind, separators_));
+        });
+    }
+
+    // The report of the last calculation with a verdict, as an HTML document.
+    val Report(const std::string& object, const std::string& line, const std::string& author,
+               const std::string& calculatedAt) {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the star page has no calculation to report");
+            }
+            return val(pages::ReportHtml(*last_, FieldsOf(object, line, author), calculatedAt, separators_));
+        });
+    }
+
+private:
+    std::optional<pages::StarReport> last_;
+    NumberSeparators separators_;
+};
 
 val ChangeData(const pages::ChainChange& change) {
     val data = val::object();
@@ -318,6 +443,42 @@ val BatchData(const pages::RowsRead& read, const std::optional<std::string>& fil
     return data;
 }
 
+// The design answers a view may seek for a chain, by the names it knows them by.
+constexpr std::string_view kLongestSegment = "longestSegment";
+constexpr std::string_view kHighestResistance = "highestResistance";
+constexpr std::string_view kMostSensors = "mostSensors";
+
+val RowData(const pages::ChainRow& row) {
+    val data = val::object();
+    data.set("length", row.length);
+    data.set("kind", row.kind);
+    return data;
+}
+
+pages::ChainRow RowOf(const val& data) {
+    return {data["length"].as<std::string>(), data["kind"].as<std::string>()};
+}
+
+// A question to seek: its name, its key, its label and the line of its search cancelled.
+val Sought(std::string_view name, const std::string& key, const pages::SheetLine& cancelled) {
+    val data = val::object();
+    data.set("question", Text(name));
+    data.set("key", key);
+    data.set("label", cancelled.label);
+    data.set("cancelled", cancelled.value);
+    return data;
+}
+
+// A question not to seek, and the line shown instead.
+val NotSought(std::string_view name, const std::string& key, const pages::SheetLine& shown) {
+    val data = val::object();
+    data.set("question", Text(name));
+    data.set("key", key);
+    data.set("label", shown.label);
+    data.set("shown", shown.value);
+    return data;
+}
+
 // The chain page's list, owned by the page for its whole life.
 class ChainPage {
 public:
@@ -327,17 +488,95 @@ public:
     val Remove() {
         return Answer([&] { return ChangeData(list_.Remove()); });
     }
-    // The chain page's outcome; a verdict also carries the bits of the supply voltage V0 it rests on.
+    // The chain page's outcome; a verdict also carries the bits of the supply voltage V0 it rests on and is
+    // `detailed`: its details are kept, with the rows it was worked out for, for the design answers and the
+    // report.
     val Calculate(const std::string& resistance, const std::string& decimal, const std::string& thousands) {
         return Answer([&] {
-            ChainDetails details;
-            const pages::Outcome outcome =
-                list_.Calculate(resistance, Separators(decimal, thousands), &details);
-            val data = OutcomeData(outcome);
-            if (outcome.kind == pages::OutcomeKind::kResult || outcome.kind == pages::OutcomeKind::kRefusal) {
-                data.set("supplyVoltageBits", pages::FloatBits(details.supplyVoltage));
+            const NumberSeparators separators = Separators(decimal, thousands);
+            pages::ChainReport report;
+            report.outcome = list_.Calculate(resistance, separators, &report.details);
+            val data = OutcomeData(report.outcome);
+            data.set("detailed", pages::HasFigures(report.outcome.kind));
+            if (pages::HasFigures(report.outcome.kind)) {
+                data.set("supplyVoltageBits", pages::FloatBits(report.details.supplyVoltage));
+                report.rows = list_.Rows();
+                report.resistance = resistance;
+                last_ = report;
+                separators_ = separators;
             }
             return data;
+        });
+    }
+
+    // The details of the last calculation with a verdict, as the panel shows them.
+    val Details() {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the chain page has no calculation to detail");
+            }
+            return SheetData(pages::ChainSheet(last_->details, separators_));
+        });
+    }
+
+    // The design answers for the last calculation's chain as the page stands, as the window asks them: the
+    // longest length of the row current in the grid (`currentRow`, from 1), the highest resistance, and the
+    // most sensors like the one the length field and the kind chooser describe. Each question comes with its
+    // label and a key that changes only when its answer may, and either the line of a search cancelled, or,
+    // when it is not to be sought (a row the calculated chain does not have, no length typed), the line shown
+    // instead. The inputs are those of the calculation, for designAnswer.
+    val Questions(int currentRow, const std::string& lengthText, const std::string& kindText) {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the chain page has no calculation to seek answers for");
+            }
+            const pages::ChainReport& chain = *last_;
+            const pages::ChainRow sensor{lengthText, kindText};
+            val inputs = val::object();
+            inputs.set("rows", ArrayOf(chain.rows, RowData));
+            inputs.set("row", currentRow);
+            inputs.set("sensor", RowData(sensor));
+            inputs.set("resistance", chain.resistance);
+            inputs.set("decimal", separators_.decimal);
+            inputs.set("thousands", separators_.thousands);
+            constexpr pages::Finish kStopped = pages::Finish::kCancelled;
+            const bool rowInChain = currentRow >= 1 && currentRow <= static_cast<int>(chain.rows.size());
+            val questions = val::array();
+            questions.call<void>(
+                "push", rowInChain ? Sought(kLongestSegment, std::to_string(currentRow),
+                                            pages::LongestSegmentLine(currentRow, {kStopped}, separators_))
+                                   : NotSought(kLongestSegment, std::to_string(currentRow),
+                                               {pages::LongestSegmentLabel(currentRow),
+                                                pages::RowNotInChainText(currentRow)}));
+            questions.call<void>("push",
+                                 Sought(kHighestResistance, {}, pages::HighestResistanceLine({kStopped})));
+            const std::string sensorKey = lengthText + '\n' + kindText;
+            questions.call<void>(
+                "push", lengthText.empty()
+                            ? NotSought(kMostSensors, sensorKey,
+                                        {pages::MostSensorsLabel(sensor), std::string(pages::kNoSpacingText)})
+                            : Sought(kMostSensors, sensorKey, pages::MostSensorsLine(sensor, {kStopped})));
+            val data = val::object();
+            data.set("inputs", inputs);
+            data.set("questions", questions);
+            return data;
+        });
+    }
+
+    // The report of the last calculation with a verdict, as an HTML document, with the design answers found
+    // for it (lines as designAnswer gave them).
+    val Report(const std::string& object, const std::string& line, const std::string& author,
+               const std::string& calculatedAt, const val& answers) {
+        return Answer([&] {
+            if (!last_) {
+                throw std::logic_error("the chain page has no calculation to report");
+            }
+            pages::ChainReport report = *last_;
+            for (const val& answer : emscripten::vecFromJSArray<val>(answers)) {
+                report.designAnswers.push_back(
+                    {answer["label"].as<std::string>(), answer["value"].as<std::string>()});
+            }
+            return val(pages::ReportHtml(report, FieldsOf(object, line, author), calculatedAt, separators_));
         });
     }
 
@@ -387,7 +626,52 @@ public:
 
 private:
     pages::ChainList list_;
+    std::optional<pages::ChainReport> last_;
+    NumberSeparators separators_;
 };
+
+// The line of a search that ended, and whether it ended by itself (with the answer or with the failure the
+// chain page shows) rather than cancelled: only such lines go into a report.
+template <class Found>
+val EndedData(const pages::SheetLine& line, const pages::DesignResult<Found>& result) {
+    val data = LineData(line);
+    data.set("finished", result.finish != pages::Finish::kCancelled);
+    return data;
+}
+
+// One design answer, sought with the rules of a module of its own (the page's answers run in a worker):
+// `question` one of the names Questions gives, `inputs` as it gives them. `progress`, when a function, is
+// told the fraction done now and then and cancels the search by answering false. The answer is its line.
+val DesignAnswer(const std::string& question, const val& inputs, const val& progress) {
+    return Answer([&] {
+        std::vector<pages::ChainRow> rows;
+        for (const val& row : emscripten::vecFromJSArray<val>(inputs["rows"])) {
+            rows.push_back(RowOf(row));
+        }
+        const std::string resistance = inputs["resistance"].as<std::string>();
+        const NumberSeparators separators =
+            Separators(inputs["decimal"].as<std::string>(), inputs["thousands"].as<std::string>());
+        pages::DesignProgress told;
+        if (progress.typeOf().as<std::string>() == "function") {
+            told = [&progress](double fractionDone) { return progress(fractionDone).as<bool>(); };
+        }
+        if (question == kLongestSegment) {
+            const int row = inputs["row"].as<int>();
+            const auto result = pages::LongestSegment(rows, row, resistance, separators, told);
+            return EndedData(pages::LongestSegmentLine(row, result, separators), result);
+        }
+        if (question == kHighestResistance) {
+            const auto result = pages::HighestResistance(rows, separators, told);
+            return EndedData(pages::HighestResistanceLine(result), result);
+        }
+        if (question == kMostSensors) {
+            const pages::ChainRow sensor = RowOf(inputs["sensor"]);
+            const auto result = pages::MostSensors(sensor, resistance, separators, told);
+            return EndedData(pages::MostSensorsLine(sensor, result), result);
+        }
+        throw std::invalid_argument("no such design answer: " + question);
+    });
+}
 
 // A file the browser could not read, as the window says it: the text, «name», the browser's reason.
 val CannotOpenText(const std::string& fileName, const std::string& reason) {
@@ -409,11 +693,20 @@ EMSCRIPTEN_BINDINGS(zelta_pages) {
     emscripten::function("calculateStarPage", &CalculateStarPage);
     emscripten::function("errorDisplayText", &ErrorDisplayText);
     emscripten::function("cannotOpenText", &CannotOpenText);
+    emscripten::function("designAnswer", &DesignAnswer);
+    emscripten::class_<StarPage>("StarPage")
+        .constructor<>()
+        .function("calculate", &StarPage::Calculate)
+        .function("details", &StarPage::Details)
+        .function("report", &StarPage::Report);
     emscripten::class_<ChainPage>("ChainPage")
         .constructor<>()
         .function("add", &ChainPage::Add)
         .function("remove", &ChainPage::Remove)
         .function("calculate", &ChainPage::Calculate)
+        .function("details", &ChainPage::Details)
+        .function("questions", &ChainPage::Questions)
+        .function("report", &ChainPage::Report)
         .function("open", &ChainPage::Open)
         .function("paste", &ChainPage::Paste)
         .function("save", &ChainPage::Save)

@@ -15,6 +15,8 @@ export class TextGrid {
         // The current row, and the row a range selection started from: the header until a body row is.
         this.currentRow = headerRow;
         this.anchorRow = headerRow;
+        // Told the new current row whenever another row becomes current, by the user or the program.
+        this.currentRowChanged = () => {};
         element.setAttribute('aria-label', design.headers.join(', '));
         // The window's rows, for its layout: each row's height and its pitch (with the grid line), the rows at
         // start, and the strip below the last row that fits, which is room the grid scrolls into so that the
@@ -104,8 +106,12 @@ export class TextGrid {
         for (let i = firstBodyRow; i < rows.length; ++i) {
             rows[i].setAttribute('aria-selected', String(i >= first && i <= last));
         }
+        const changed = index !== this.currentRow;
         this.currentRow = index;
         this.scrollToShow(rows[index]);
+        if (changed) {
+            this.currentRowChanged(index);
+        }
     }
 
     showCurrentRow() {

@@ -3,9 +3,23 @@
 // or Space runs one, as do a click and a tap; Escape and Tab close the menu and give the focus back, and so
 // does running a command, before the command runs; a press elsewhere closes it.
 
+// The letter of a Ctrl chord (Ctrl and a letter, nothing else held), capital: the letter the key writes, or on
+// a keyboard that writes another alphabet (Cyrillic) the Latin letter on the same key, as the desktop finds its
+// shortcuts; undefined for any other key.
+export function chordLetter(event) {
+    if (!event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) {
+        return undefined;
+    }
+    if (/^[a-z]$/i.test(event.key)) {
+        return event.key.toUpperCase();
+    }
+    return /^Key[A-Z]$/.test(event.code) ? event.code.slice('Key'.length) : undefined;
+}
+
 export class PopupMenu {
-    // `commands` in menu order, each {caption, shortcut, run}; the shortcut is written beside the caption and
-    // told to screen readers. `label` names the menu.
+    // `commands` in menu order, each {caption, shortcut, run, group}; the shortcut, where there is one, is
+    // written beside the caption and told to screen readers. A command that starts a new group has a line
+    // above it. `label` names the menu.
     constructor(doc, label, commands) {
         this.doc = doc;
         this.returnFocus = null;
@@ -15,7 +29,15 @@ export class PopupMenu {
         this.element.setAttribute('aria-label', label);
         this.element.hidden = true;
         this.items = commands.map((command) => this.makeItem(command));
-        this.element.append(...this.items);
+        commands.forEach((command, index) => {
+            if (command.group && index > 0) {
+                const line = doc.createElement('div');
+                line.className = 'menu-separator';
+                line.setAttribute('role', 'separator');
+                this.element.append(line);
+            }
+            this.element.append(this.items[index]);
+        });
         this.element.addEventListener('keydown', (event) => this.moveByKey(event));
         // Focus leaving the menu, or a press anywhere else, closes it; the focus goes where the user put it.
         this.element.addEventListener('focusout', (event) => {
@@ -39,14 +61,17 @@ export class PopupMenu {
         const item = this.doc.createElement('div');
         item.className = 'menu-item';
         item.setAttribute('role', 'menuitem');
-        item.setAttribute('aria-keyshortcuts', shortcut.keys);
         item.tabIndex = -1;
         const captionText = this.doc.createElement('span');
         captionText.textContent = caption;
-        const shortcutText = this.doc.createElement('span');
-        shortcutText.className = 'shortcut';
-        shortcutText.textContent = shortcut.text;
-        item.append(captionText, shortcutText);
+        item.append(captionText);
+        if (shortcut) {
+            item.setAttribute('aria-keyshortcuts', shortcut.keys);
+            const shortcutText = this.doc.createElement('span');
+            shortcutText.className = 'shortcut';
+            shortcutText.textContent = shortcut.text;
+            item.append(shortcutText);
+        }
         item.addEventListener('click', () => {
             this.close(true);
             run();

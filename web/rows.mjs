@@ -10,7 +10,7 @@
 // opens a box to paste into, by Ctrl+V or a phone's long press. Copying goes through the copy event, which the
 // menu's Копировать строки raises as Ctrl+C does.
 import { answer } from './error_box.mjs';
-import { PopupMenu } from './menu.mjs';
+import { PopupMenu, chordLetter } from './menu.mjs';
 
 // A saved file's address is let go once its download has long started; some browsers start it late.
 const downloadGraceMs = 40000;
@@ -22,14 +22,10 @@ function forRows(chainPage, event) {
     return !chainPage.hidden && !(target instanceof Element && target.closest('input, textarea, dialog'));
 }
 
-// The command a Ctrl chord stands for: found by the letter the key writes, or on a keyboard that writes another
-// alphabet (Cyrillic) by the Latin letter on the same key, as the desktop finds its shortcuts.
+// The command a Ctrl chord stands for.
 function chordCommand(commands, event) {
-    if (!event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) {
-        return undefined;
-    }
-    const letter = /^[a-z]$/i.test(event.key) ? event.key.toUpperCase() : event.code.replace(/^Key/, '');
-    return commands.find((command) => command.key === letter);
+    const letter = chordLetter(event);
+    return letter === undefined ? undefined : commands.find((command) => command.key === letter);
 }
 
 // The browser's file chooser, offering the files the rules read; `open` receives the file chosen.
@@ -179,8 +175,9 @@ function wireClipboard(doc, chainPage, { chain, separators, guarded, paste }) {
 }
 
 // Wires the row commands of the chain page around `grid`, its rows kept by `chain` (the rules' chain page);
-// `showBatch` shows what opening or pasting changed, or its refusal.
-export function wireRowCommands({ rules, display, design, separators }, chain, grid, showBatch) {
+// `showBatch` shows what opening or pasting changed, or its refusal. The grid's menu also offers
+// `otherCommands` after the rows' own, as PopupMenu takes them.
+export function wireRowCommands({ rules, display, design, separators }, chain, grid, showBatch, otherCommands = []) {
     const doc = grid.ownerDocument;
     const rows = design.rows;
     const { guarded } = display;
@@ -222,11 +219,14 @@ export function wireRowCommands({ rules, display, design, separators }, chain, g
     const menu = new PopupMenu(
         doc,
         rows.menuCaption,
-        rows.commands.map(({ command, caption, key, shortcut }) => ({
-            caption,
-            shortcut: { text: shortcut, keys: `Control+${key}` },
-            run: guarded(commands[command]),
-        })),
+        [
+            ...rows.commands.map(({ command, caption, key, shortcut }) => ({
+                caption,
+                shortcut: { text: shortcut, keys: `Control+${key}` },
+                run: guarded(commands[command]),
+            })),
+            ...otherCommands,
+        ],
     );
     grid.addEventListener('contextmenu', (event) => {
         event.preventDefault();

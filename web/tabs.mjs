@@ -1,5 +1,6 @@
 // The page control: a row of tabs over its pages, one page shown at a time, the first from the start. A tab
 // is chosen by the mouse, or from the focused tab by the arrow keys, which go round from the last to the first.
+// Whoever follows the page in front is told each time another comes to the front.
 import { placeAt, px } from './controls.mjs';
 
 function makeTab(doc, page) {
@@ -39,12 +40,19 @@ export function buildPageControl(doc, design) {
     tabList.append(...tabs);
     element.append(...pages);
 
+    const followers = [];
+    let front;
     function showPage(index) {
+        const changed = index !== front;
+        front = index;
         tabs.forEach((tab, i) => {
             tab.setAttribute('aria-selected', String(i === index));
             tab.tabIndex = i === index ? 0 : -1;
             pages[i].hidden = i !== index;
         });
+        if (changed) {
+            followers.forEach((follower) => follower(index));
+        }
     }
     tabs.forEach((tab, index) => {
         tab.addEventListener('mousedown', () => showPage(index));
@@ -59,5 +67,7 @@ export function buildPageControl(doc, design) {
         });
     });
     showPage(0);
-    return { element, pages };
+    // `follower(index)` is told the index of each page that comes to the front from now on.
+    const followFront = (follower) => followers.push(follower);
+    return { element, pages, followFront };
 }

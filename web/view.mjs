@@ -5,11 +5,17 @@
 // Here the parts are wired together: the page control (tabs.mjs), the controls built from the design
 // (controls.mjs) with the chain grid (grid.mjs), the error boxes (error_box.mjs), the typing filters
 // (typing.mjs) and the chain rows' commands (rows.mjs, with their menu in menu.mjs), each page's controls to the
-// rules; below the window's width the same controls stand in the narrow layout (layout.mjs).
+// rules; below the window's width the same controls stand in the narrow layout (layout.mjs). Beside them the
+// details panel (details.mjs) shows each calculation's figures and the chain's design answers, sought off the
+// page's own work (answers.mjs), and the report's command prints the calculation (report.mjs).
+import { AnswerSeeker } from './answers.mjs';
 import { buildControls } from './controls.mjs';
+import { DetailsPanel, placeDetails } from './details.mjs';
 import { answer, errorDisplay } from './error_box.mjs';
 import { TextGrid } from './grid.mjs';
 import { followWidth } from './layout.mjs';
+import { PopupMenu, chordLetter } from './menu.mjs';
+import { calculatedAtText, reportCommand } from './report.mjs';
 import { wireRowCommands } from './rows.mjs';
 import { buildPageControl } from './tabs.mjs';
 import { filterTyping } from './typing.mjs';
@@ -39,8 +45,9 @@ function showOutcome(display, line, outcome) {
     line.textContent = outcome.text;
 }
 
-// The star page: the resistance field's filter, the count selectors' exclusivity and the calculate button.
-function wireStarPage({ controls, rules, display, separators }) {
+// The star page: the resistance field's filter, the count selectors' exclusivity and the calculate button, whose
+// verdict goes to the details with the means to report it.
+function wireStarPage({ controls, rules, display, separators }, details) {
     const resistance = controls.get('starResistance');
     filterTyping(resistance, 'numeric', (key) => rules.resistanceKeyAccepted(key), display.guarded);
 
@@ -61,12 +68,23 @@ function wireStarPage({ controls, rules, display, separators }) {
         );
     });
 
+    // The page's calculations, the last with a verdict kept by the rules for its report.
+    const starPage = new rules.StarPage();
     controls.get('starCalculate').addEventListener(
         'click',
         display.guarded(() => {
             const { decimal, thousands } = separators();
-            const outcome = answer(rules.calculateStarPage(countTexts(), resistance.value, decimal, thousands));
+            const outcome = answer(starPage.calculate(countTexts(), resistance.value, decimal, thousands));
             showOutcome(display, controls.get('starResult'), outcome);
+            if (outcome.detailed) {
+                const at = calculatedAtText(new Date());
+                details.afterVerdict(() =>
+                    details.recordStar({
+                        sheet: answer(starPage.details()),
+                        report: async (fields) => answer(starPage.report(...fields, at)),
+                    }),
+                );
+            }
         }),
     );
 }
@@ -109,8 +127,8 @@ function showChainBatch(page, grid, batch) {
 
 // The chain page: the length and resistance fields' filters, the list of segments behind the grid, the add
 // and remove buttons that change both, the rows' commands that change them many at a time, and the calculate
-// button.
-function wireChainPage(page) {
+// button, whose verdict goes to the details, which seek its design answers and may report it.
+function wireChainPage(page, details) {
     const { controls, rules, display, separators, design } = page;
     const length = controls.get('length');
     const kindChooser = controls.get('kindChooser');
@@ -137,16 +155,135 @@ function wireChainPage(page) {
         'click',
         display.guarded(() => showChange(answer(chain.remove()))),
     );
-    wireRowCommands(page, chain, grid.element, (batch) => showChainBatch(page, grid, batch));
+    const showBatch = (batch) => {
+        showChainBatch(page, grid, batch);
+        details.chainChanged();
+    };
+    wireRowCommands(page, chain, grid.element, showBatch, details.menuCommands);
     controls.get('chainCalculate').addEventListener(
         'click',
         display.guarded(() => {
             const { decimal, thousands } = separators();
             const outcome = answer(chain.calculate(resistance.value, decimal, thousands));
             showOutcome(display, controls.get('chainResult'), outcome);
+            if (outcome.detailed) {
+                const at = calculatedAtText(new Date());
+                details.afterVerdict(() =>
+                    details.recordChain({
+                        sheet: answer(chain.details()),
+                        // The design answers for the chain as the page stands: the row current in the grid, the
+                        // length typed and the kind chosen.
+                        ask: () => answer(chain.questions(grid.currentRow, length.value, kindChooser.value)),
+                        report: (fields, lines) => answer(chain.report(...fields, at, lines)),
+                    }),
+                );
+            }
         }),
     );
+    // The answers follow the page as it changes, as the window's do.
+    grid.currentRowChanged = details.chainChanged;
+    length.addEventListener('input', details.chainChanged);
+    kindChooser.addEventListener('change', details.chainChanged);
     return grid;
+}
+
+// The details' two commands as the window has them: in the result lines' menu and after the rows' own in the
+// grid's, and as Ctrl chords while a page is in front, in place of the browser's own (a bookmark, the page
+// printed); in a box they do nothing. Returns the commands as the menus take them.
+function wireDetailsCommands(doc, { display, design, controls }, commands) {
+    const menuCommands = commands.map(({ command, run }, index) => ({
+        caption: command.caption,
+        shortcut: { text: command.shortcut, keys: `Control+${command.key}` },
+        run: display.guarded(run),
+        group: index === 0,
+    }));
+    const resultMenu = new PopupMenu(doc, design.details.caption, menuCommands);
+    for (const line of [controls.get('starResult'), controls.get('chainResult')]) {
+        line.addEventListener('contextmenu', (event) => {
+            event.preventDefault();
+            resultMenu.openAt(event.clientX, event.clientY, doc.activeElement);
+        });
+    }
+    doc.addEventListener(
+        'keydown',
+        display.guarded((event) => {
+            const chord = commands.find(({ command }) => command.key === chordLetter(event));
+            if (chord) {
+                event.preventDefault();
+                if (!(event.target instanceof Element && event.target.closest('dialog'))) {
+                    chord.run();
+                }
+            }
+        }),
+    );
+    return menuCommands;
+}
+
+// The details panel beside the window, the search for the chain's design answers and the report. Returns what
+// the pages hand their verdicts and changes to, and the commands for the grid's menu.
+function wireDetails(doc, page, pageControl) {
+    const { rules, display, design } = page;
+    const texts = design.details;
+    const win = doc.defaultView;
+    // The pages by the page control's order, as the design puts the result lines on them.
+    const pageOf = (role) => design.controls.find((control) => control.role === role).page;
+    const [starPageIndex, chainPageIndex] = [pageOf('starResult'), pageOf('chainResult')];
+    // The details of a verdict are worked out and shown once the verdict is on the screen: it comes first. The
+    // report, which needs them, has them worked out at once.
+    const pending = [];
+    const catchUp = () => pending.splice(0).forEach((work) => display.guarded(work)());
+    const afterVerdict = (work) => {
+        pending.push(work);
+        win.requestAnimationFrame(() => win.setTimeout(catchUp));
+    };
+
+    let chainCalculation = null;
+    let calculations = 0;
+    const seeker = new AnswerSeeker(rules, {
+        changed: (lines) => panel.answersChanged(lines),
+        failed: (message) => display.showError(message),
+    });
+    // As in the window, the answers are asked while the chain's details are in sight.
+    const askChain = display.guarded(() => {
+        if (chainCalculation && !panel.folded && panel.front === chainPageIndex) {
+            seeker.ask(chainCalculation.ask(), chainCalculation.number);
+        }
+    });
+    const report = reportCommand(doc, texts, display, () => {
+        catchUp();
+        return panel.frontCalculation();
+    });
+    const panel = new DetailsPanel(doc, texts, {
+        report: display.guarded(report),
+        cancel: display.guarded((index) => seeker.cancel(index)),
+        unfolded: () => askChain(),
+    });
+    placeDetails(win, design.pageControl, panel.element);
+    pageControl.followFront((index) => {
+        panel.showPage(index);
+        askChain();
+    });
+    const menuCommands = wireDetailsCommands(doc, page, [
+        { command: texts.detailsCommand, run: () => panel.reveal() },
+        { command: texts.reportCommand, run: report },
+    ]);
+
+    const recordChain = (calculation) => {
+        const { report: write } = calculation;
+        calculation.number = ++calculations;
+        calculation.answered = true;
+        // A report waits for the answers still sought; should a newer calculation come meanwhile, it is the one
+        // reported.
+        calculation.report = async (fields) => {
+            const lines = await seeker.found(calculation.number);
+            return chainCalculation === calculation ? write(fields, lines) : chainCalculation.report(fields);
+        };
+        chainCalculation = calculation;
+        panel.record(chainPageIndex, calculation);
+        askChain();
+    };
+    const recordStar = (calculation) => panel.record(starPageIndex, calculation);
+    return { afterVerdict, recordStar, recordChain, chainChanged: askChain, menuCommands, panel };
 }
 
 export function buildPage(doc, rules) {
@@ -157,8 +294,9 @@ export function buildPage(doc, rules) {
     const pageControl = buildPageControl(doc, design);
     const controls = buildControls(doc, design, pageControl.pages);
     const page = { controls, rules, display, design, separators: () => separators };
-    wireStarPage(page);
-    const grid = wireChainPage(page);
+    const details = wireDetails(doc, page, pageControl);
+    wireStarPage(page, details);
+    const grid = wireChainPage(page, details);
     // The rows change height with the layout: the current row is shown whole again.
     followWidth(win, design.window.clientWidth, () => grid.showCurrentRow());
 
@@ -171,6 +309,6 @@ export function buildPage(doc, rules) {
     );
 
     doc.title = design.window.caption;
-    doc.body.append(pageControl.element);
+    doc.body.append(pageControl.element, details.panel.element);
     return { separators: () => separators };
 }

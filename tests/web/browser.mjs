@@ -154,3 +154,63 @@ export async function clearAndType(page, selector, text) {
     await page.locator(selector).fill('');
     await typeInto(page, selector, text);
 }
+
+// What the narrow layout must never do, as found on the screen now: each list names the elements at fault.
+function layoutFaults(page) {
+    return page.evaluate(() => {
+        const shown = (element) => element.checkVisibility() && element.getClientRects().length > 0;
+        const name = (element) =>
+            element.id || element.getAttribute('role') || `${element.tagName.toLowerCase()}.${element.className}`;
+        const box = (element) => element.getBoundingClientRect();
+        // Everything a finger hits: the fields, lists and buttons, the tabs, the grid's rows and the menu's commands.
+        const hit = 'button, select, input, textarea, [role="tab"], [role="row"]:not(.header), [role="menuitem"]';
+        const fingertip = 44;
+        const legible = 16;
+        const screen = document.documentElement.clientWidth;
+        const all = [...document.querySelectorAll('body *')].filter(shown);
+        const texts = all.filter((element) =>
+            [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== ''),
+        );
+        return {
+            small: all
+                .filter((element) => element.matches(hit))
+                .filter((element) => box(element).width < fingertip || box(element).height < fingertip)
+                .map(name),
+            illegible: texts.filter((element) => parseFloat(getComputedStyle(element).fontSize) < legible).map(name),
+            outside: all.filter((element) => box(element).left < 0 || box(element).right > screen).map(name),
+            sideways: [document.documentElement, ...all]
+                .filter((element) => element.scrollWidth > element.clientWidth && getComputedStyle(element).overflowX !== 'hidden')
+                .map(name),
+        };
+    });
+}
+
+export async function expectFitsAPhone(page, what) {
+    assert.deepEqual(await layoutFaults(page), { small: [], illegible: [], outside: [], sideways: [] }, what);
+}
+
+// Holds every question the page sends its answers' worker until the test lets them go, so that a search can be
+// caught under way: releaseQuestions() sends those held and lets later ones through, until holdQuestions() is
+// called again.
+export function holdQuestions() {
+    window.holdingQuestions = true;
+    if (window.heldQuestions) {
+        return;
+    }
+    const Real = window.Worker;
+    window.heldQuestions = [];
+    window.Worker = class extends Real {
+        postMessage(message) {
+            if (window.holdingQuestions) {
+                window.heldQuestions.push(() => super.postMessage(message));
+            } else {
+                super.postMessage(message);
+            }
+        }
+    };
+    window.holdQuestions = holdQuestions;
+    window.releaseQuestions = () => {
+        window.holdingQuestions = false;
+        window.heldQuestions.splice(0).forEach((send) => send());
+    };
+}

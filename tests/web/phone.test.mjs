@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { closeErrorBox, expectText, sharedBrowser, withCheckedPage } from './browser.mjs';
+import { closeErrorBox, expectFitsAPhone, expectText, sharedBrowser, withCheckedPage } from './browser.mjs';
 
 const lengthPrefix = 'Максимальная длина кабеля (Lmax) составит  ';
 const powerExceeded = 'Допустимая мощность превышена! Уменьшите количество датчиков или увеличьте сечение кабеля';
@@ -22,40 +22,6 @@ const session = sharedBrowser();
 function onPhone(viewport, work, options = {}) {
     const context = { viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true, ...options.context };
     return withCheckedPage(session, 'ru-RU', work, { ...options, context });
-}
-
-// What the narrow layout must never do, as found on the screen now: each list names the elements at fault.
-function layoutFaults(page) {
-    return page.evaluate(() => {
-        const shown = (element) => element.checkVisibility() && element.getClientRects().length > 0;
-        const name = (element) =>
-            element.id || element.getAttribute('role') || `${element.tagName.toLowerCase()}.${element.className}`;
-        const box = (element) => element.getBoundingClientRect();
-        // Everything a finger hits: the fields, lists and buttons, the tabs, the grid's rows and the menu's commands.
-        const hit = 'button, select, input, textarea, [role="tab"], [role="row"]:not(.header), [role="menuitem"]';
-        const fingertip = 44;
-        const legible = 16;
-        const screen = document.documentElement.clientWidth;
-        const all = [...document.querySelectorAll('body *')].filter(shown);
-        const texts = all.filter((element) =>
-            [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== ''),
-        );
-        return {
-            small: all
-                .filter((element) => element.matches(hit))
-                .filter((element) => box(element).width < fingertip || box(element).height < fingertip)
-                .map(name),
-            illegible: texts.filter((element) => parseFloat(getComputedStyle(element).fontSize) < legible).map(name),
-            outside: all.filter((element) => box(element).left < 0 || box(element).right > screen).map(name),
-            sideways: [document.documentElement, ...all]
-                .filter((element) => element.scrollWidth > element.clientWidth && getComputedStyle(element).overflowX !== 'hidden')
-                .map(name),
-        };
-    });
-}
-
-async function expectFitsAPhone(page, what) {
-    assert.deepEqual(await layoutFaults(page), { small: [], illegible: [], outside: [], sideways: [] }, what);
 }
 
 // The page's controls that take the focus, in the order they stand from top to bottom (left to right on a row),

@@ -87,11 +87,13 @@ describe('the rows in and out', () => {
                 ['Сохранить как…', 'Ctrl+S', 'Control+S'],
                 ['Копировать строки', 'Ctrl+C', 'Control+C'],
                 ['Вставить строки', 'Ctrl+V', 'Control+V'],
+                ['Подробности расчёта…', 'Ctrl+D', 'Control+D'],
+                ['Отчёт…', 'Ctrl+P', 'Control+P'],
             ]);
             // The first command has the focus; the arrows go round.
             assert.equal(await focused(page), 'Открыть…Ctrl+O');
             await page.keyboard.press('ArrowUp');
-            assert.equal(await focused(page), 'Вставить строкиCtrl+V');
+            assert.equal(await focused(page), 'Отчёт…Ctrl+P');
             await page.keyboard.press('ArrowDown');
             await page.keyboard.press('End');
             await page.keyboard.press('Home');

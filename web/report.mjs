@@ -6,6 +6,8 @@
 // The document is printed from a frame of its own, report.html, whose policy allows the report's own styles and
 // the diagrams embedded in it as data: pictures, and nothing else: no script runs there and nothing is
 // fetched. The page's own policy stays as strict as it is; it only lets the page hold that frame.
+import { questionBox } from './box.mjs';
+
 // Where the browser keeps the fields between reports: object, line, author.
 const fieldsKey = 'zelta7-power:report-fields';
 const fieldCount = 3;
@@ -38,13 +40,6 @@ export function calculatedAtText(date) {
 // Enter in a field) hands the values to `print`, the cancel button and Escape close it. The focus goes back
 // where it was.
 function askForFields(doc, texts, values, print) {
-    const previous = doc.activeElement;
-    const box = doc.createElement('dialog');
-    box.className = 'box report-box';
-    const title = doc.createElement('div');
-    title.className = 'caption';
-    title.id = 'report-box-caption';
-    title.textContent = texts.caption;
     const fields = doc.createElement('div');
     fields.className = 'fields';
     const inputs = texts.fields.map((name, index) => {
@@ -56,45 +51,25 @@ function askForFields(doc, texts, values, print) {
         fields.append(label);
         return input;
     });
-    const buttons = doc.createElement('div');
-    buttons.className = 'buttons';
-    const printButton = doc.createElement('button');
-    printButton.type = 'button';
-    printButton.textContent = texts.print;
-    const cancel = doc.createElement('button');
-    cancel.type = 'button';
-    cancel.textContent = texts.cancel;
-    buttons.append(printButton, cancel);
-    box.append(title, fields, buttons);
-    box.setAttribute('aria-labelledby', title.id);
-
-    const close = () => {
-        box.close();
-        box.remove();
-        if (previous?.isConnected) {
-            previous.focus();
-        }
-    };
+    const box = questionBox(doc, {
+        name: 'report',
+        caption: texts.caption,
+        parts: [fields],
+        buttons: [texts.print, texts.cancel],
+    });
     const accept = () => {
         const typed = inputs.map((input) => input.value);
-        close();
+        box.close();
         print(typed);
     };
-    box.addEventListener('cancel', (event) => {
-        event.preventDefault();
-        close();
-    });
-    cancel.addEventListener('click', close);
-    printButton.addEventListener('click', accept);
+    box.buttons[0].addEventListener('click', accept);
     fields.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') {
             event.preventDefault();
             accept();
         }
     });
-    doc.body.append(box);
-    box.showModal();
-    inputs[0].focus();
+    box.show(inputs[0]);
 }
 
 // The frame the report is printed from, made once and kept, out of sight and out of the way of the keys.

@@ -9,6 +9,7 @@
 // this page never does. Ctrl+V (and the browser's own paste) gives that event; the menu's Вставить строки
 // opens a box to paste into, by Ctrl+V or a phone's long press. Copying goes through the copy event, which the
 // menu's Копировать строки raises as Ctrl+C does.
+import { questionBox } from './box.mjs';
 import { answer } from './error_box.mjs';
 import { PopupMenu, chordLetter } from './menu.mjs';
 
@@ -57,13 +58,6 @@ function download(doc, rows, bytes) {
 // The box the menu's paste opens: a place to paste into, whose paste is handed to `paste` as the box closes;
 // typing there counts for nothing. Escape and the cancel button close it; the focus goes back where it was.
 function askForPaste(doc, rows, paste, guarded) {
-    const previous = doc.activeElement;
-    const box = doc.createElement('dialog');
-    box.className = 'box paste-box';
-    const title = doc.createElement('div');
-    title.className = 'caption';
-    title.id = 'paste-box-caption';
-    title.textContent = rows.pasteCaption;
     const prompt = doc.createElement('div');
     prompt.className = 'text';
     prompt.id = 'paste-box-text';
@@ -71,41 +65,24 @@ function askForPaste(doc, rows, paste, guarded) {
     const target = doc.createElement('textarea');
     target.setAttribute('aria-labelledby', prompt.id);
     target.inputMode = 'none'; // a phone's long press offers its paste without a keyboard in the way
-    const buttons = doc.createElement('div');
-    buttons.className = 'buttons';
-    const cancel = doc.createElement('button');
-    cancel.type = 'button';
-    cancel.textContent = rows.cancel;
-    buttons.append(cancel);
-    box.append(title, prompt, target, buttons);
-    box.setAttribute('aria-labelledby', title.id);
-
-    // Closed at once, so that a box the paste then shows keeps the focus.
-    const close = () => {
-        box.close();
-        box.remove();
-        if (previous?.isConnected) {
-            previous.focus();
-        }
-    };
-    box.addEventListener('cancel', (event) => {
-        event.preventDefault();
-        close();
+    const box = questionBox(doc, {
+        name: 'paste',
+        caption: rows.pasteCaption,
+        parts: [prompt, target],
+        buttons: [rows.cancel],
     });
-    cancel.addEventListener('click', close);
     target.addEventListener('beforeinput', (event) => event.preventDefault());
+    // Closed before the paste is handed on, so that a box the paste then shows keeps the focus.
     target.addEventListener(
         'paste',
         guarded((event) => {
             event.preventDefault();
             const text = event.clipboardData.getData('text/plain');
-            close();
+            box.close();
             paste(text);
         }),
     );
-    doc.body.append(box);
-    box.showModal();
-    target.focus();
+    box.show(target);
 }
 
 // A file dropped on the grid is opened. Dropped anywhere else on the page it is refused, rather than the

@@ -49,6 +49,22 @@ std::string Text(std::string_view text) {
     return std::string(text);
 }
 
+// An answer: its status, the line in either language (the result lines are Russian in both) and the JSON
+// object, with nothing on standard error.
+void ExpectAnswer(const Arguments& arguments, const NumberSeparators& separators, int status,
+                  const std::string& line, const std::string& json) {
+    for (const Language language : {Language::kEnglish, Language::kRussian}) {
+        const Ran ran = RunWith(arguments, separators, "", language);
+        EXPECT_EQ(ran.status, status);
+        EXPECT_EQ(ran.out, line);
+        EXPECT_EQ(ran.err, "");
+    }
+    const Ran ran = RunWith(Json(arguments), separators);
+    EXPECT_EQ(ran.status, status);
+    EXPECT_EQ(ran.out, json + "\n");
+    EXPECT_EQ(ran.err, "");
+}
+
 // Every error: status 2, the message on standard error and nothing on standard output, or with --json the
 // error object; in Russian the same status, worded otherwise (a text left to fill would show its "{1}").
 struct Error {
@@ -150,16 +166,7 @@ TEST(LongestSegment, WritesTheRulesAnswerAsALineAndAsJson) {
         const Arguments arguments =
             With({"longest-segment", "--row", std::to_string(c.row), "--resistance", c.resistance}, c.rows);
         const int status = c.centimetres ? 0 : 1;
-        for (const Language language : {Language::kEnglish, Language::kRussian}) {
-            const Ran ran = RunWith(arguments, c.separators, "", language);
-            EXPECT_EQ(ran.status, status);
-            EXPECT_EQ(ran.out, line);
-            EXPECT_EQ(ran.err, "");
-        }
-        const Ran ran = RunWith(Json(arguments), c.separators);
-        EXPECT_EQ(ran.status, status);
-        EXPECT_EQ(ran.out, json + "\n");
-        EXPECT_EQ(ran.err, "");
+        ExpectAnswer(arguments, c.separators, status, line, json);
     }
 }
 
@@ -284,16 +291,7 @@ TEST(HighestResistance, WritesTheRulesAnswerAsALineAndAsJson) {
         }
         const Arguments arguments = With({"highest-resistance", "--"}, c.rows);
         const int status = c.ohms ? 0 : 1;
-        for (const Language language : {Language::kEnglish, Language::kRussian}) {
-            const Ran ran = RunWith(arguments, c.separators, "", language);
-            EXPECT_EQ(ran.status, status);
-            EXPECT_EQ(ran.out, line);
-            EXPECT_EQ(ran.err, "");
-        }
-        const Ran ran = RunWith(Json(arguments), c.separators);
-        EXPECT_EQ(ran.status, status);
-        EXPECT_EQ(ran.out, json + "\n");
-        EXPECT_EQ(ran.err, "");
+        ExpectAnswer(arguments, c.separators, status, line, json);
     }
 }
 
@@ -367,16 +365,7 @@ TEST(MostSensors, WritesTheRulesAnswerAsALineAndAsJson) {
         const Arguments arguments = {"most-sensors", "--kind",       c.kind,      "--length",
                                      c.length,       "--resistance", c.resistance};
         const int status = c.count == 0 ? 1 : 0;
-        for (const Language language : {Language::kEnglish, Language::kRussian}) {
-            const Ran ran = RunWith(arguments, c.separators, "", language);
-            EXPECT_EQ(ran.status, status);
-            EXPECT_EQ(ran.out, line);
-            EXPECT_EQ(ran.err, "");
-        }
-        const Ran ran = RunWith(Json(arguments), c.separators);
-        EXPECT_EQ(ran.status, status);
-        EXPECT_EQ(ran.out, json + "\n");
-        EXPECT_EQ(ran.err, "");
+        ExpectAnswer(arguments, c.separators, status, line, json);
     }
 }
 

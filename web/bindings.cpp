@@ -352,6 +352,37 @@ val CalculateStarPage(const val& counts, const std::string& resistance, const st
     });
 }
 
+// A page's last calculation that came to a verdict, with the separators it was worked out with: what its
+// details, its design answers and its report are made from.
+template <class Report>
+class LastVerdict {
+public:
+    explicit LastVerdict(std::string_view page) : page_(page) {}
+
+    // Kept when its outcome is a verdict; the outcome's data says whether it was (`detailed`).
+    bool Offer(const Report& report, const NumberSeparators& separators, val& data) {
+        const bool detailed = pages::HasFigures(report.outcome.kind);
+        data.set("detailed", detailed);
+        if (detailed) {
+            report_ = report;
+            separators_ = separators;
+        }
+        return detailed;
+    }
+    const Report& Get() const {
+        if (!report_) {
+            throw std::logic_error(std::string(page_) + " has no calculation with a verdict");
+        }
+        return *report_;
+    }
+    const NumberSeparators& Separators() const { return separators_; }
+
+private:
+    std::string_view page_;
+    std::optional<Report> report_;
+    NumberSeparators separators_;
+};
+
 // The star page's calculations, the last with a verdict kept for its details and its report.
 class StarPage {
 public:
@@ -364,14 +395,10 @@ public:
             const NumberSeparators separators = Separators(decimal, thousands);
             pages::StarReport report;
             report.outcome = pages::CalculateStarPage(countTexts, resistance, separators, &report.details);
+            std::copy(countTexts.begin(), countTexts.end(), report.counts.begin());
+            report.resistance = resistance;
             val data = StarOutcomeData(report.outcome, report.details);
-            data.set("detailed", pages::HasFigures(report.outcome.kind));
-            if (pages::HasFigures(report.outcome.kind)) {
-                std::copy(countTexts.begin(), countTexts.end(), report.counts.begin());
-                report.resistance = resistance;
-                last_ = report;
-                separators_ = separators;
-            }
+            last_.Offer(report, separators, data);
             return data;
         });
     }
@@ -379,10 +406,8 @@ public:
     // The details of the last calculation with a verdict, as the panel shows them.
     val Details() {
         return Answer([&] {
-            if (!last_) {
-                throw std::logic_error("the star page has no calculation to detail");
-            }
-            return SheetData(pages::StarSheet(last_->details, last_->outcome.kind, separators_));
+            const pages::StarReport& star = last_.Get();
+            return SheetData(pages::StarSheet(star.details, star.outcome.kind, last_.Separators()));
         });
     }
 
@@ -390,16 +415,13 @@ public:
     val Report(const std::string& object, const std::string& line, const std::string& author,
                const std::string& calculatedAt) {
         return Answer([&] {
-            if (!last_) {
-                throw std::logic_error("the star page has no calculation to report");
-            }
-            return val(pages::ReportHtml(*last_, FieldsOf(object, line, author), calculatedAt, separators_));
+            return val(pages::ReportHtml(last_.Get(), FieldsOf(object, line, author), calculatedAt,
+                                         last_.Separators()));
         });
     }
 
 private:
-    std::optional<pages::StarReport> last_;
-    NumberSeparators separators_;
+    LastVerdict<pages::StarReport> last_{"the star page"};
 };
 
 val ChangeData(const pages::ChainChange& change) {
@@ -496,14 +518,11 @@ public:
             const NumberSeparators separators = Separators(decimal, thousands);
             pages::ChainReport report;
             report.outcome = list_.Calculate(resistance, separators, &report.details);
+            report.rows = list_.Rows();
+            report.resistance = resistance;
             val data = OutcomeData(report.outcome);
-            data.set("detailed", pages::HasFigures(report.outcome.kind));
-            if (pages::HasFigures(report.outcome.kind)) {
+            if (last_.Offer(report, separators, data)) {
                 data.set("supplyVoltageBits", pages::FloatBits(report.details.supplyVoltage));
-                report.rows = list_.Rows();
-                report.resistance = resistance;
-                last_ = report;
-                separators_ = separators;
             }
             return data;
         });
@@ -511,12 +530,7 @@ public:
 
     // The details of the last calculation with a verdict, as the panel shows them.
     val Details() {
-        return Answer([&] {
-            if (!last_) {
-                throw std::logic_error("the chain page has no calculation to detail");
-            }
-            return SheetData(pages::ChainSheet(last_->details, separators_));
-        });
+        return Answer([&] { return SheetData(pages::ChainSheet(last_.Get().details, last_.Separators())); });
     }
 
     // The design answers for the last calculation's chain as the page stands, as the window asks them: the
@@ -527,24 +541,22 @@ public:
     // instead. The inputs are those of the calculation, for designAnswer.
     val Questions(int currentRow, const std::string& lengthText, const std::string& kindText) {
         return Answer([&] {
-            if (!last_) {
-                throw std::logic_error("the chain page has no calculation to seek answers for");
-            }
-            const pages::ChainReport& chain = *last_;
+            const pages::ChainReport& chain = last_.Get();
+            const NumberSeparators& separators = last_.Separators();
             const pages::ChainRow sensor{lengthText, kindText};
             val inputs = val::object();
             inputs.set("rows", ArrayOf(chain.rows, RowData));
             inputs.set("row", currentRow);
             inputs.set("sensor", RowData(sensor));
             inputs.set("resistance", chain.resistance);
-            inputs.set("decimal", separators_.decimal);
-            inputs.set("thousands", separators_.thousands);
+            inputs.set("decimal", separators.decimal);
+            inputs.set("thousands", separators.thousands);
             constexpr pages::Finish kStopped = pages::Finish::kCancelled;
             const bool rowInChain = currentRow >= 1 && currentRow <= static_cast<int>(chain.rows.size());
             val questions = val::array();
             questions.call<void>(
                 "push", rowInChain ? Sought(kLongestSegment, std::to_string(currentRow),
-                                            pages::LongestSegmentLine(currentRow, {kStopped}, separators_))
+                                            pages::LongestSegmentLine(currentRow, {kStopped}, separators))
                                    : NotSought(kLongestSegment, std::to_string(currentRow),
                                                {pages::LongestSegmentLabel(currentRow),
                                                 pages::RowNotInChainText(currentRow)}));
@@ -568,15 +580,13 @@ public:
     val Report(const std::string& object, const std::string& line, const std::string& author,
                const std::string& calculatedAt, const val& answers) {
         return Answer([&] {
-            if (!last_) {
-                throw std::logic_error("the chain page has no calculation to report");
-            }
-            pages::ChainReport report = *last_;
+            pages::ChainReport report = last_.Get();
             for (const val& answer : emscripten::vecFromJSArray<val>(answers)) {
                 report.designAnswers.push_back(
                     {answer["label"].as<std::string>(), answer["value"].as<std::string>()});
             }
-            return val(pages::ReportHtml(report, FieldsOf(object, line, author), calculatedAt, separators_));
+            return val(
+                pages::ReportHtml(report, FieldsOf(object, line, author), calculatedAt, last_.Separators()));
         });
     }
 
@@ -626,8 +636,7 @@ public:
 
 private:
     pages::ChainList list_;
-    std::optional<pages::ChainReport> last_;
-    NumberSeparators separators_;
+    LastVerdict<pages::ChainReport> last_{"the chain page"};
 };
 
 // The line of a search that ended, and whether it ended by itself (with the answer or with the failure the

@@ -68,6 +68,10 @@ export async function openPage(session, locale, options = {}) {
         await context.addInitScript(options.initScript);
     }
     const page = await context.newPage();
+    // Playwright turns its watch for the file chooser on when a first listener is added, without waiting for
+    // the browser to take it: a chord sent at once could open the chooser unwatched, and a wait for it would
+    // never end. Every page is watched from before it loads.
+    page.on('filechooser', () => {});
     const pageErrors = [];
     page.on('pageerror', (error) => pageErrors.push(error.message));
     page.on('console', (message) => {

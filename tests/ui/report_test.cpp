@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,20 +31,12 @@ struct Fields {
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The fields are kept in the test's own settings, which no other test running beside it writes; and
-        // the file dialog starts in the test's own folder, not in whatever folder the tests run from.
+        // The file dialog starts in the test's own folder, not in whatever folder the tests run from.
         ASSERT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         RememberFolderOf(folder.filePath(QStringLiteral("report.pdf")));
         test::UseSeparators(test::kCommaBlank);
         form = std::make_unique<TForm1>(test::Services(QStringLiteral("ui_tests")));
         QApplication::setActiveWindow(form.get());
-    }
-
-    void TearDown() override {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
 
     // Ctrl+P on the page in front; the report's box is given the fields and answered with `button`, the file
@@ -95,6 +86,7 @@ protected:
         return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
     }
 
+    test::OwnSettings settings;  // the fields are kept there
     std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
     bool printDialogShown = false;

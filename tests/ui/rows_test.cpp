@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,7 +28,6 @@ using test::SeenBox;
 class RowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);  // the last folder is remembered where tests keep settings
         test::UseSeparators(test::kCommaBlank);
         form = std::make_unique<TForm1>(test::Services(QStringLiteral("ui_tests")));
         form->TabSheet->setCurrentWidget(form->TabSheet2);
@@ -85,6 +83,7 @@ protected:
         return rows;
     }
 
+    test::OwnSettings settings;  // the last folder is remembered there
     std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 };

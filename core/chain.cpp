@@ -14,27 +14,12 @@ namespace {
 using detail::StoreFloat;
 using detail::Wide;
 
-struct Pass {
-    float lineCurrent;    // A, drawn from the unit
-    float supplyVoltage;  // V at the unit
-};
-
-// What each segment's two conductors lose: the voltage at its near end less that at its far end, the near end
-// of segment 1 being the unit.
-void RecordVoltagesLost(float supplyVoltage, ChainDetails& details) {
-    float nearEnd = supplyVoltage;
-    for (ChainRowDetails& row : details.rows) {
-        row.voltageLost = StoreFloat(Wide(nearEnd) - Wide(row.voltage));
-        nearEnd = row.voltage;
-    }
-}
-
 // Works the chain back from the farthest sensor, which is given farEnd volts, to the unit. The source is
 // asked for the resistance first, then for each row from the farthest inwards just before that row is worked
 // out, so a fault at a node is reported before any input of a row nearer the unit is read. With kRecord the
 // pass also writes what it stores into details; without it the pass is the bare calculation.
 template <bool kRecord>
-Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd, ChainDetails* details) {
+chain::UnitEnd<float> WorkOutPass(int rowCount, ChainSource& source, float farEnd, ChainDetails* details) {
     const float ohmPerMetre = chain::OhmPerMetre(source.Resistance());
     chain::Node<float> node{};
     float segmentBeyond = 0.0f;  // m, the segment leading to the node worked out last
@@ -55,42 +40,49 @@ Pass WorkOutPass(int rowCount, ChainSource& source, float farEnd, ChainDetails* 
             row.length = segment;
             row.kind = kind;
             row.voltage = node.voltage;
-            // The farthest sensor's current went straight into the line.
-            row.sensorCurrent = k == rowCount ? node.current : node.sensorCurrent;
+            row.sensorCurrent = node.sensorCurrent;
         }
         segmentBeyond = segment;
     }
     const chain::UnitEnd<float> unit = chain::AtUnit(node, ohmPerMetre, segmentBeyond);
     if constexpr (kRecord) {
         details->rows[0].segmentCurrent = unit.current;
-        RecordVoltagesLost(unit.supplyVoltage, *details);
         details->farEndVoltage = farEnd;
         details->current = unit.current;
         details->supplyVoltage = unit.supplyVoltage;
         ++details->passes;
     }
-    return {unit.current, unit.supplyVoltage};
+    return unit;
 }
 
 // What the last pass leaves to spare: how far V0 may still rise before the unit cannot supply it, and how
-// much more current the unit could deliver; each negative where the limit is exceeded.
-void RecordSpare(const Pass& pass, ChainDetails& details) {
+// much more current the unit could deliver, each negative where the limit is exceeded; and what each
+// segment's two conductors lose, the voltage at its near end less that at its far end, the near end of
+// segment 1 being the unit. Worked out once, for the pass the verdict rests on.
+void RecordLastPass(const chain::UnitEnd<float>& pass, ChainDetails& details) {
     details.margin = StoreFloat(Wide(NominalSupplyVoltage) - Wide(pass.supplyVoltage));
-    details.spareCurrent = StoreFloat(Wide(CurrentLimit) - Wide(pass.lineCurrent));
+    details.spareCurrent = StoreFloat(Wide(CurrentLimit) - Wide(pass.current));
+    float nearEnd = pass.supplyVoltage;
+    for (ChainRowDetails& row : details.rows) {
+        row.voltageLost = StoreFloat(Wide(nearEnd) - Wide(row.voltage));
+        nearEnd = row.voltage;
+    }
 }
 
 template <bool kRecord>
 ChainResult WorkOutChain(int rowCount, ChainSource& source, ChainDetails* details) {
     float farEnd = FarEndVoltage;
     for (;;) {
-        const Pass pass = WorkOutPass<kRecord>(rowCount, source, farEnd, details);
-        if constexpr (kRecord) {
-            RecordSpare(pass, *details);
-        }
-        if (!chain::CurrentTooHigh(pass.lineCurrent)) {
-            return {chain::SupplyTooHigh(pass.supplyVoltage) ? TChainVerdict::crNotAcceptable
-                                                             : TChainVerdict::crAcceptable,
-                    pass.supplyVoltage};
+        const chain::UnitEnd<float> pass = WorkOutPass<kRecord>(rowCount, source, farEnd, details);
+        const auto verdict = [&](TChainVerdict reached) {
+            if constexpr (kRecord) {
+                RecordLastPass(pass, *details);
+            }
+            return ChainResult{reached, pass.supplyVoltage};
+        };
+        if (!chain::CurrentTooHigh(pass.current)) {
+            return verdict(chain::SupplyTooHigh(pass.supplyVoltage) ? TChainVerdict::crNotAcceptable
+                                                                    : TChainVerdict::crAcceptable);
         }
         const float raised = chain::RaisedFarEnd(farEnd);
         if (raised == farEnd) {
@@ -98,7 +90,7 @@ ChainResult WorkOutChain(int rowCount, ChainSource& source, ChainDetails* detail
             // current may never fall; once a 0.1 V step is lost in the rounding of the far-end voltage every
             // later pass would start from the same far-end voltage. A line that still draws more than the
             // unit may deliver cannot be fed.
-            return {TChainVerdict::crNotAcceptable, pass.supplyVoltage};
+            return verdict(TChainVerdict::crNotAcceptable);
         }
         farEnd = raised;
     }

@@ -69,10 +69,11 @@ struct Node {
     Quantity sensorCurrent;
 };
 
-// The farthest sensor is given the far-end voltage; its current goes straight into the line.
+// The farthest sensor is given the far-end voltage; no line runs beyond it, so the segment leading to it
+// carries its current alone (0 + its current is that current, exactly).
 template <class Quantity>
 Node<Quantity> FarthestNode(const Quantity& farEnd, float power) {
-    return {farEnd, SensorCurrent(power, farEnd), Quantity{}};
+    return {farEnd, Quantity{}, SensorCurrent(power, farEnd)};
 }
 
 // The current in the segment leading to a node: the line beyond it and the node's own sensor.

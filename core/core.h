@@ -107,8 +107,9 @@ struct ChainDetails {
 // 1 <= rowCount <= MaxChainRows. In every pass the source is asked for the resistance, then for rows
 // rowCount down to 1 the length and then the kind, each just before that row is worked out; an error raised
 // by the source ends the calculation at once and passes unchanged. Details, when asked for, are filled in
-// every pass and so end as the last pass stored them; asking for them changes neither the requests nor the
-// result. When an error ends the calculation they are incomplete.
+// every pass and so end as the last pass stored them, the spare and the voltages lost worked out once from
+// it; asking for them changes neither the requests nor the result. When an error ends the calculation they
+// are incomplete.
 ChainResult CalculateChain(int rowCount, ChainSource& source, ChainDetails* details = nullptr);
 
 }  // namespace zelta

@@ -5,8 +5,7 @@
 //
 // Input, one text per line (the decimal separator is chosen by the first byte):
 //   line 1        two bytes: the separator (its value modulo 3: a full stop, a comma, U+066B) and the row
-//   whose
-//                 segment is asked for (modulo the rows)
+//                 whose segment is asked for (modulo the rows)
 //   line 2        the resistance field, ohm per km
 //   lines 3 on    one row each, nearest the unit first: a kind digit (its value modulo 4: 0 ЛИР-С-11,
 //                 1 ЛИФ-С-11, 2 ЛИВ, 3 ЛИЗ), then the length cell's text in metres
@@ -20,11 +19,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/core.h"
@@ -32,6 +29,7 @@
 #include "pages/chain_list.h"
 #include "pages/design_answers.h"
 #include "pages/outcome.h"
+#include "tests/pages/split_oracle.h"
 
 namespace {
 
@@ -39,6 +37,7 @@ using zelta::ChainDetails;
 using zelta::NumberSeparators;
 using zelta::fuzz::Check;
 using zelta::fuzz::Quote;
+using zelta::oracle::Fed;
 using zelta::pages::CalculateRows;
 using zelta::pages::ChainRow;
 using zelta::pages::Finish;
@@ -98,10 +97,6 @@ std::string Describe(const Outcome& outcome) {
            std::string(zelta::pages::ReasonName(outcome.cause.reason)) + " " +
            std::string(zelta::pages::FieldName(outcome.cause.field)) + " " +
            std::to_string(outcome.cause.index);
-}
-
-bool Fed(const Outcome& outcome) {
-    return outcome.kind == OutcomeKind::kResult;
 }
 
 // A stepped answer as enumeration checks it: where the steps stop (none when every one up to the last is
@@ -275,29 +270,8 @@ void CheckSplit(const Input& input) {
         }
     }
 
-    std::map<std::pair<int, int>, bool> fed;
-    for (int first = 1; first <= rows; ++first) {
-        for (int last = first; last <= rows; ++last) {
-            const Rows section(input.rows.begin() + first - 1, input.rows.begin() + last);
-            fed[{first, last}] = Fed(CalculateRows(section, input.resistance, input.separators));
-        }
-    }
-    std::vector<int> best;
-    for (unsigned cuts = 0; cuts < (1u << (rows - 1)); ++cuts) {
-        std::vector<int> lengths;
-        bool allFed = true;
-        for (int first = 1, last = 1; allFed && last <= rows; ++last) {
-            if (last == rows || ((cuts >> (last - 1)) & 1u) != 0) {
-                allFed = fed[{first, last}];
-                lengths.push_back(last - first + 1);
-                first = last + 1;
-            }
-        }
-        if (allFed && (best.empty() || lengths.size() < best.size() ||
-                       (lengths.size() == best.size() && lengths > best))) {
-            best = lengths;
-        }
-    }
+    zelta::oracle::Sections sections(input.rows, input.resistance, input.separators);
+    const std::vector<int> best = zelta::oracle::BestOfEverySplit(sections);
     if (best.empty()) {
         int farthest = 0;  // the farthest row a split from the start reaches
         std::vector<bool> reached(static_cast<std::size_t>(rows) + 1, false);
@@ -307,7 +281,7 @@ void CheckSplit(const Input& input) {
                 farthest = done;
                 for (int last = done + 1; last <= rows; ++last) {
                     reached[static_cast<std::size_t>(last)] =
-                        reached[static_cast<std::size_t>(last)] || fed[{done + 1, last}];
+                        reached[static_cast<std::size_t>(last)] || sections.Fed(done + 1, last);
                 }
             }
         }

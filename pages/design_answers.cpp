@@ -474,30 +474,11 @@ bool LosesTooMuch(float ohmPerMetre, float segment) {
     return Extended(ohmPerMetre) * Extended(segment) >= kHopelessOhms;  // exact: two floats' product
 }
 
-// The inputs of a route as the chain calculation stores them.
+// The inputs of a route as the chain calculation stores them, row k at k - 1.
 struct Route {
-    Number resistance;
-    std::vector<Number> lengths;  // as converted, row k at k - 1
-    std::vector<TSensorKind> kinds;
     float ohmPerMetre = 0.0f;
     std::vector<float> segments;
     std::vector<float> powers;
-    int Rows() const { return static_cast<int>(kinds.size()); }
-};
-
-// The rows of a section, from `first` of the route on, as the chain calculation is given them.
-class SectionSource final : public ChainSource {
-public:
-    SectionSource(const Route& route, int first) : route_(route), first_(first) {}
-    Extended Resistance() override { return route_.resistance; }
-    Extended Length(int row) override { return route_.lengths.at(Index(row)); }
-    TSensorKind Kind(int row) override { return route_.kinds.at(Index(row)); }
-
-private:
-    std::size_t Index(int row) const { return static_cast<std::size_t>(first_ + row - 2); }
-
-    const Route& route_;
-    int first_;
 };
 
 // Which sections ending at one row can be fed: bit `last - first` of the row's set.
@@ -576,20 +557,15 @@ DesignResult<RouteSplit> SplitRoute(const std::vector<ChainRow>& routeRows, std:
     const int rows = static_cast<int>(routeRows.size());
 
     Route route;
-    route.lengths.resize(routeRows.size());
-    route.kinds.resize(routeRows.size());
     route.segments.resize(routeRows.size());
     route.powers.resize(routeRows.size());
     RowSource source(routeRows, resistanceText, separators);
     const std::optional<Outcome> unread = FailureOf(source, [&] {
-        route.resistance = source.Resistance();
-        route.ohmPerMetre = chain::OhmPerMetre(route.resistance);
+        route.ohmPerMetre = chain::OhmPerMetre(source.Resistance());
         for (int k = rows; k >= 1; --k) {
             const auto i = static_cast<std::size_t>(k - 1);
-            route.lengths[i] = source.Length(k);
-            route.segments[i] = chain::SegmentLength(route.lengths[i]);
-            route.kinds[i] = source.Kind(k);
-            route.powers[i] = RatedPower(route.kinds[i]);
+            route.segments[i] = chain::SegmentLength(source.Length(k));
+            route.powers[i] = RatedPower(source.Kind(k));
         }
     });
     if (unread) {
@@ -661,10 +637,11 @@ DesignResult<RouteSplit> SplitRoute(const std::vector<ChainRow>& routeRows, std:
             while (!canFeed(first, last) || fewest[static_cast<std::size_t>(last)] != rest) {
                 --last;
             }
-            SectionSource section(route, first);
+            // Its texts all read above, so the chain page works it out to a verdict: anything but fed
+            // contradicts the sweep.
+            const std::vector<ChainRow> rowsOf(routeRows.begin() + (first - 1), routeRows.begin() + last);
             ChainDetails details;
-            const ChainResult result = CalculateChain(last - first + 1, section, &details);
-            if (result.verdict != TChainVerdict::crAcceptable) {
+            if (CalculateRows(rowsOf, resistanceText, separators, &details).kind != OutcomeKind::kResult) {
                 Disagrees();
             }
             split.sections.push_back({first, last, details.supplyVoltage, details.margin, details.passes});

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/core.h"
 #include "pages/chain_list.h"
 #include "pages/outcome.h"
 #include "pages/texts.h"
+#include "tests/pages/split_oracle.h"
 
 namespace zelta::pages {
 namespace {
@@ -35,9 +35,7 @@ Rows Join(Rows near, const Rows& far) {
     return near;
 }
 
-bool Fed(const Outcome& outcome) {
-    return outcome.kind == OutcomeKind::kResult;
-}
+using oracle::Fed;
 
 // The definition of the stepped answers: the chain of each step from 0 upwards, worked out by the chain page,
 // until one is not fed.
@@ -109,8 +107,8 @@ TEST(LongestSegment, IsWhereEnumerationFirstMeetsARefusal) {
          2315,
          {}},
         {"a separator of two bytes", {{"1\u066B5", kLiz}, {"", kLif}}, 2, "800", kArabic, 6023, {}},
-        // The lengths read 0.00 = 0 m, ..., 0599 = 599 m, 1500 = 1500 m: they do not rise with the
-        // centimetres, so each is worked out alone.
+        // The lengths read 0500 = 500 m, ..., 0599 = 599 m, 1500 = 1500 m: not the metres the texts spell,
+        // so LengthTextsAscend does not vouch for them and each is worked out alone.
         {"a separator that is a digit",
          {{"100", kLir}, {"?", kLif}, {"50", kLiv}},
          2,
@@ -401,53 +399,12 @@ TEST(MostSensors, FailsWithTheChainPagesOwnError) {
 
 // ---- Split ----
 
-// Whether each section of the route is fed, worked out by the chain page.
-class Sections {
-public:
-    Sections(const Rows& route, const char* resistance) : route_(route), resistance_(resistance) {}
-    bool Fed(int first, int last) {
-        const auto [entry, added] = fed_.try_emplace({first, last}, false);
-        if (added) {
-            const Rows rows(route_.begin() + first - 1, route_.begin() + last);
-            entry->second = pages::Fed(CalculateRows(rows, resistance_, kFullStop));
-        }
-        return entry->second;
-    }
-
-private:
-    const Rows& route_;
-    const char* resistance_;
-    std::map<std::pair<int, int>, bool> fed_;
-};
-
-// Every split of a short route: the fewest sections all fed, and among those the one whose first section is
-// longest, then the second, ...; the sections' lengths, none when no split feeds every row.
-std::vector<int> BestOfEverySplit(const Rows& route, const char* resistance) {
-    Sections sections(route, resistance);
-    const int rows = static_cast<int>(route.size());
-    std::vector<int> best;
-    for (unsigned cuts = 0; cuts < (1u << (rows - 1)); ++cuts) {  // bit k: a cut after row k + 1
-        std::vector<int> lengths;
-        bool allFed = true;
-        for (int first = 1, last = 1; allFed && last <= rows; ++last) {
-            if (last == rows || ((cuts >> (last - 1)) & 1u) != 0) {
-                allFed = last - first < kLongestSection && sections.Fed(first, last);
-                lengths.push_back(last - first + 1);
-                first = last + 1;
-            }
-        }
-        if (allFed && (best.empty() || lengths.size() < best.size() ||
-                       (lengths.size() == best.size() && lengths > best))) {
-            best = lengths;
-        }
-    }
-    return best;
-}
+using oracle::BestOfEverySplit;
+using oracle::Sections;
 
 // The sections cut as far as possible from the start, each in turn; none when that leaves a row unfed.
-std::vector<int> FarthestFirst(const Rows& route, const char* resistance) {
-    Sections sections(route, resistance);
-    const int rows = static_cast<int>(route.size());
+std::vector<int> FarthestFirst(Sections& sections) {
+    const int rows = sections.Rows();
     std::vector<int> lengths;
     for (int first = 1; first <= rows;) {
         int last = std::min(rows, first + kLongestSection - 1);
@@ -513,8 +470,9 @@ TEST(SplitRoute, IsTheBestOfEverySplit) {
         ASSERT_EQ(result.finish, Finish::kAnswered);
         EXPECT_EQ(result.answer.kind, SplitAnswer::kSections);
         EXPECT_EQ(LengthsOf(result.answer), c.sections);
-        EXPECT_EQ(BestOfEverySplit(c.route, c.resistance), c.sections);
-        EXPECT_EQ(FarthestFirst(c.route, c.resistance), c.farthestFirst);
+        Sections sections(c.route, c.resistance, kFullStop);
+        EXPECT_EQ(BestOfEverySplit(sections), c.sections);
+        EXPECT_EQ(FarthestFirst(sections), c.farthestFirst);
         // Each section's figures are the chain calculation's over its rows.
         int first = 1;
         for (const Section& section : result.answer.sections) {
@@ -549,7 +507,8 @@ TEST(SplitRoute, NoneNamesTheRowThatNoSplitFromTheStartReaches) {
         EXPECT_EQ(result.answer.kind, SplitAnswer::kNone);
         EXPECT_EQ(result.answer.unfedRow, c.unfedRow);
         EXPECT_TRUE(result.answer.sections.empty());
-        EXPECT_EQ(BestOfEverySplit(c.route, "10"), std::vector<int>{});
+        Sections sections(c.route, "10", kFullStop);
+        EXPECT_EQ(BestOfEverySplit(sections), std::vector<int>{});
     }
 }
 

@@ -6,35 +6,17 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 namespace zelta::test {
 
 namespace {
-void KeepSettingsIn(const QString& folder) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-}
-
 NumberSeparators& TestSeparators() {
     static NumberSeparators separators = qt::ReadSystemSeparators();
     return separators;
 }
 }  // namespace
-
-void KeepProcessSettings() {
-    static const QTemporaryDir folder;
-    KeepSettingsIn(folder.path());
-}
-
-OwnSettings::OwnSettings() {
-    KeepSettingsIn(folder_.path());
-}
-
-OwnSettings::~OwnSettings() {
-    KeepProcessSettings();
-}
 
 qt::WindowServices Services(const QString& errorBoxCaption) {
     return {errorBoxCaption.isEmpty() ? qt::ErrorDisplay() : qt::BoxErrorDisplay(errorBoxCaption),

@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -42,22 +41,6 @@ qt::WindowServices Services(const QString& errorBoxCaption = QString());
 
 // Makes the test's regional settings give these separators and announces the change, as the system would.
 void UseSeparators(const NumberSeparators& separators);
-
-// The settings the window writes (the last folder, the report's fields), kept for one test in a folder of its
-// own and forgotten after it: the tests run side by side as processes, and none may read what another wrote.
-class OwnSettings {
-public:
-    OwnSettings();
-    ~OwnSettings();
-    OwnSettings(const OwnSettings&) = delete;
-    OwnSettings& operator=(const OwnSettings&) = delete;
-
-private:
-    QTemporaryDir folder_;
-};
-
-// Where a test without OwnSettings keeps them: a folder of the test process's own, never the user's settings.
-void KeepProcessSettings();
 
 inline const NumberSeparators kCommaBlank{",", " "};
 inline const NumberSeparators kFullStopComma{".", ","};

@@ -86,7 +86,6 @@ protected:
         return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
     }
 
-    test::OwnSettings settings;  // the fields are kept there
     std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
     bool printDialogShown = false;

@@ -83,7 +83,6 @@ protected:
         return rows;
     }
 
-    test::OwnSettings settings;  // the last folder is remembered there
     std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 };

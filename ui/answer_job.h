@@ -42,6 +42,7 @@ public:
     // Destroying the job cancels it and joins its thread.
 
     void Cancel() { thread_.request_stop(); }
+    bool Cancelled() const { return thread_.get_stop_token().stop_requested(); }
     // The thread has made its last report: joining it waits for nothing more than its return.
     bool Ended() const { return ended_; }
 

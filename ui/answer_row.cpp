@@ -53,7 +53,8 @@ void AnswerRow::Show(const pages::SheetLine& line, std::string key) {
 }
 
 void AnswerRow::Search(const std::string& label, std::string key, AnswerWork work) {
-    if (key == key_ && (state_ == State::kSearching || state_ == State::kFinished)) {
+    const bool underWay = state_ == State::kSearching && !job_->Cancelled();
+    if (key == key_ && (underWay || state_ == State::kFinished)) {
         return;
     }
     Retire();

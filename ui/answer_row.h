@@ -29,14 +29,13 @@ public:
 
     // The line alone, for an answer not searched for.
     void Show(const pages::SheetLine& line, std::string key);
-    // Searches under `label`, unless the search named `key` is under way or has finished.
+    // Searches under `label`, unless the search named `key` is under way or has finished. One told to stop
+    // is searched for anew at once, without waiting for it to say it stopped.
     void Search(const std::string& label, std::string key, AnswerWork work);
     // Stops the search under way; its line then says it was cancelled.
     void Cancel();
     // The line of a search that finished, if the last one did.
     std::optional<pages::SheetLine> Finished() const;
-
-    QPushButton* CancelButton() const { return cancel_; }
 
 private:
     enum class State { kShown, kSearching, kFinished, kStopped };

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QShortcut>
 
 #include "pages/rows_file.h"
@@ -56,19 +57,10 @@ QString DroppedFile(const QMimeData* data) {
 void TForm1::SetUpRowCommands() {
     rowsMenu_ = new QMenu(this);
     for (const pages::RowCommandDesign& command : pages::kRowCommands) {
-        QAction* action = rowsMenu_->addAction(qt::ToQString(command.caption));
-        const QKeySequence keys(Qt::CTRL | static_cast<Qt::Key>(command.key));
-        // Shown in the menu; the window's shortcut below does the work wherever the focus is on the page.
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, [this, command] {
-            qt::Guarded(services_.showError, [&] { RunRowCommand(command.command); });
-        });
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this, command] {
-            qt::Guarded(services_.showError, [&] { RunRowCommand(command.command); });
-        });
-        rowShortcuts_.push_back(shortcut);
+        const Command made = NewCommand(command.caption, static_cast<Qt::Key>(command.key),
+                                        [this, row = command.command] { RunRowCommand(row); });
+        rowsMenu_->addAction(made.action);
+        rowShortcuts_.push_back(made.shortcut);
     }
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
@@ -76,7 +68,7 @@ void TForm1::SetUpRowCommands() {
     // The chords belong to the rows only while the chain page is in front.
     const auto follow = [this] {
         for (QShortcut* shortcut : rowShortcuts_) {
-            shortcut->setEnabled(TabSheet->currentWidget() == TabSheet2);
+            shortcut->setEnabled(ChainInFront());
         }
     };
     connect(TabSheet, &QTabWidget::currentChanged, this, follow);
@@ -137,11 +129,12 @@ void TForm1::SaveRowsAs() {
         return;
     }
     const std::string text = pages::WriteRows(chain_.Rows(), separators_, pages::RowsFormat::kFile);
-    QFile file(path);
+    // Written whole or not at all: a write that fails leaves the file that was there as it was.
+    QSaveFile file(path);
     const bool written =
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.open(QIODevice::WriteOnly) &&
         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        file.flush();
+        file.commit();
     if (!written) {
         qt::ShowInputError(
             qt::ToQString(pages::CannotSaveFileText(NameOf(path), qt::ToStdString(file.errorString()))));

@@ -4,9 +4,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 
 #include "pages/details.h"
 #include "pages/details_texts.h"
@@ -17,26 +17,25 @@
 
 namespace zelta::ui {
 
-QString CalculatedNow() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
-// A command of the context menus, its chord shown there; the window's own shortcut does the work on either
-// page, wherever the focus is.
-QAction* TForm1::NewCommand(std::string_view caption, Qt::Key key, void (TForm1::*run)()) {
-    const auto guarded = [this, run] { qt::Guarded(services_.showError, [this, run] { (this->*run)(); }); };
+// A command of the context menus, its chord shown there; the window's own shortcut does the work wherever the
+// focus is.
+TForm1::Command TForm1::NewCommand(std::string_view caption, Qt::Key key, std::function<void()> run) {
+    const auto guarded = [this, run = std::move(run)] { qt::Guarded(services_.showError, run); };
     auto* action = new QAction(qt::ToQString(caption), this);
     const QKeySequence keys(Qt::CTRL | key);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, this, guarded);
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, guarded);
-    return action;
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, guarded);
+    return {action, shortcut};
 }
 
 void TForm1::SetUpDetailsCommands() {
-    const QList<QAction*> commands{NewCommand(pages::kDetailsCommandCaption, Qt::Key_D, &TForm1::ShowDetails),
-                                   NewCommand(pages::kReportCommandCaption, Qt::Key_P, &TForm1::MakeReport)};
+    // On either page.
+    const QList<QAction*> commands{
+        NewCommand(pages::kDetailsCommandCaption, Qt::Key_D, [this] { ShowDetails(); }).action,
+        NewCommand(pages::kReportCommandCaption, Qt::Key_P, [this] { MakeReport(); }).action};
     resultMenu_ = new QMenu(this);
     resultMenu_->addActions(commands);
     rowsMenu_->addSeparator();
@@ -48,7 +47,15 @@ void TForm1::SetUpDetailsCommands() {
     }
     const auto follow = [this] { qt::Guarded(services_.showError, [this] { FollowInDetails(); }); };
     connect(TabSheet, &QTabWidget::currentChanged, this, follow);
-    const auto ask = [this] { qt::Guarded(services_.showError, [this] { AskAnswers(); }); };
+    // Opening a file moves the current row once for every row it removes and adds, and typing changes the
+    // length at every key: the answers are asked once, for the page as it stands when the changes are over,
+    // rather than a search started and dropped for every step.
+    askAnswers_ = new QTimer(this);
+    askAnswers_->setSingleShot(true);
+    askAnswers_->setInterval(0);
+    connect(askAnswers_, &QTimer::timeout, this,
+            [this] { qt::Guarded(services_.showError, [this] { AskAnswers(); }); });
+    const auto ask = [this] { askAnswers_->start(); };
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, ask);
     connect(Edit2, &QLineEdit::textChanged, this, ask);
     connect(ComboBox5, &QComboBox::currentIndexChanged, this, ask);
@@ -102,6 +109,7 @@ void TForm1::FollowInDetails() {
 
 // The answers follow the chain page: the row current in the grid, the kind chosen, the length typed.
 void TForm1::AskAnswers() {
+    askAnswers_->stop();  // asked now, for the page as it stands
     if (!details_ || !details_->isVisible() || !ChainInFront() || !chainCalculation_) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -53,6 +54,10 @@ QWidget* NewPage() {
 
 QFont BaseFont() {
     return qt::DesignFont(pages::kWindow.fontHeight);
+}
+
+QString CalculatedNow() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
 TForm1::TForm1(qt::WindowServices services, QWidget* parent)

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@
 #include "platform/qt/widgets.h"
 #include "platform/qt/window_services.h"
 #include "ui/page_calculations.h"
+
+class QTimer;
 
 namespace zelta::ui {
 
@@ -129,13 +132,18 @@ private:
     void RunRowCommand(pages::RowCommand command);
     void ShowChainBatch(const pages::ChainBatch& batch);
     void SetUpDetailsCommands();
-    QAction* NewCommand(std::string_view caption, Qt::Key key, void (TForm1::*run)());
+    // A command of the context menus and its window shortcut.
+    struct Command {
+        QAction* action;
+        QShortcut* shortcut;
+    };
+    Command NewCommand(std::string_view caption, Qt::Key key, std::function<void()> run);
     bool ChainInFront() const;
     void Remember(StarCalculation calculation);
     void Remember(ChainCalculation calculation);
     void FollowInDetails();
     void AskAnswers();
-    std::optional<std::string> ReportOfPageInFront(const pages::ReportFields& fields) const;
+    std::string ReportOfPageInFront(const pages::ReportFields& fields) const;
     void SaveReportPdf(const QString& html);
     void PrintReport(const QString& html);
 
@@ -158,6 +166,7 @@ private:
     std::optional<ChainCalculation> chainCalculation_;
     int chainCalculations_ = 0;
     DetailsWindow* details_ = nullptr;  // made when first asked for
+    QTimer* askAnswers_ = nullptr;      // asks the answers once the page's changes of this turn are over
     QMenu* resultMenu_ = nullptr;
 };
 

@@ -31,31 +31,27 @@ void TForm1::MakeReport() {
     if (choice == ReportDialog::Choice::kCancel) {
         return;
     }
-    const std::optional<std::string> html = ReportOfPageInFront(dialog.Fields());
-    if (!html) {
-        return;
-    }
+    const QString html = qt::ToQString(ReportOfPageInFront(dialog.Fields()));
     if (choice == ReportDialog::Choice::kSavePdf) {
-        SaveReportPdf(qt::ToQString(*html));
+        SaveReportPdf(html);
     } else {
-        PrintReport(qt::ToQString(*html));
+        PrintReport(html);
     }
 }
 
-std::optional<std::string> TForm1::ReportOfPageInFront(const pages::ReportFields& fields) const {
-    if (!ChainInFront() && starCalculation_) {
-        const StarCalculation& star = *starCalculation_;
+// The page in front has a calculation to report: MakeReport has seen to it, and the modal dialog since kept
+// the pages from changing.
+std::string TForm1::ReportOfPageInFront(const pages::ReportFields& fields) const {
+    if (!ChainInFront()) {
+        const StarCalculation& star = starCalculation_.value();
         return pages::ReportHtml(star.report, fields, qt::ToStdString(star.at), star.separators);
     }
-    if (ChainInFront() && chainCalculation_) {
-        pages::ChainReport report = chainCalculation_->report;
-        if (details_) {
-            report.designAnswers = details_->Answers()->Finished(chainCalculation_->number);
-        }
-        return pages::ReportHtml(report, fields, qt::ToStdString(chainCalculation_->at),
-                                 chainCalculation_->separators);
+    const ChainCalculation& chain = chainCalculation_.value();
+    pages::ChainReport report = chain.report;
+    if (details_) {
+        report.designAnswers = details_->Answers()->Finished(chain.number);
     }
-    return std::nullopt;
+    return pages::ReportHtml(report, fields, qt::ToStdString(chain.at), chain.separators);
 }
 
 // Written whole or not at all: a file that could not be finished is never left looking like a report.

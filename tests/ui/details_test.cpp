@@ -252,11 +252,12 @@ TEST_F(DetailsTest, TheDesignAnswersAreFoundForTheChainAsThePageStands) {
     QTRY_COMPARE(Answer(QStringLiteral("longestSegment")),
                  (QStringList{"Наибольшая длина участка L1", "1448,04 м; при 1448,05 м уже нельзя"}));
     form->StringGrid1->SetRow(3);  // a body row the chain does not fill
-    EXPECT_EQ(Answer(QStringLiteral("longestSegment")),
-              (QStringList{"Наибольшая длина участка L3", "не ищется: в рассчитанной цепочке нет строки 3"}));
+    QTRY_COMPARE(
+        Answer(QStringLiteral("longestSegment")),
+        (QStringList{"Наибольшая длина участка L3", "не ищется: в рассчитанной цепочке нет строки 3"}));
     form->Edit2->clear();
-    EXPECT_EQ(Answer(QStringLiteral("mostSensors")),
-              (QStringList{"Наибольшее число датчиков ЛИВ", "не ищется: в поле длины ничего не введено"}));
+    QTRY_COMPARE(Answer(QStringLiteral("mostSensors")),
+                 (QStringList{"Наибольшее число датчиков ЛИВ", "не ищется: в поле длины ничего не введено"}));
     EXPECT_EQ(Answer(QStringLiteral("highestResistance")), highest);
 
     // A new calculation asks again.
@@ -358,6 +359,21 @@ TEST_F(DetailsTest, ClosingTheDetailsOrTheCalculatorStopsTheSearches) {
     form->ShowDetails();
     EXPECT_EQ(Value(QStringLiteral("highestResistance")), kWorking);
     form.reset();  // the gate stays shut: only the cancellation lets the searches end
+}
+
+// Shown again before the stopped searches have said so, the details search anew rather than end cancelled.
+TEST_F(DetailsTest, DetailsShownAgainAtOnceFindTheAnswers) {
+    ListChain();
+    OpenDetailsHeldAt(gate);
+    CalculateChain(QStringLiteral("10"));
+    form->Details()->close();
+    form->ShowDetails();
+    gate.Open();
+    QTRY_COMPARE(Value(QStringLiteral("longestSegment")),
+                 QStringLiteral("4020,76 м; при 4020,77 м уже нельзя"));
+    QTRY_COMPARE(Value(QStringLiteral("highestResistance")),
+                 QStringLiteral("29 Ом/км; при 30 Ом/км уже нельзя"));
+    QTRY_COMPARE(Value(QStringLiteral("mostSensors")), QStringLiteral("6; 7-й уже нельзя"));
 }
 
 }  // namespace

@@ -341,17 +341,6 @@ val StarOutcomeData(const pages::Outcome& outcome, const StarDetails& details) {
     return data;
 }
 
-val CalculateStarPage(const val& counts, const std::string& resistance, const std::string& decimal,
-                      const std::string& thousands) {
-    return Answer([&] {
-        const std::vector<std::string> texts = StringsOf(counts);
-        StarDetails details;
-        const pages::Outcome outcome = pages::CalculateStarPage(pages::CountTextsOf(texts), resistance,
-                                                                Separators(decimal, thousands), &details);
-        return StarOutcomeData(outcome, details);
-    });
-}
-
 // A page's last calculation that came to a verdict, with the separators it was worked out with: what its
 // details, its design answers and its report are made from.
 template <class Report>
@@ -386,7 +375,7 @@ private:
 // The star page's calculations, the last with a verdict kept for its details and its report.
 class StarPage {
 public:
-    // The outcome as calculateStarPage gives it; `detailed` when it is a verdict, whose details are kept.
+    // The star page's outcome; `detailed` when it is a verdict, whose details are kept.
     val Calculate(const val& counts, const std::string& resistance, const std::string& decimal,
                   const std::string& thousands) {
         return Answer([&] {
@@ -699,7 +688,6 @@ EMSCRIPTEN_BINDINGS(zelta_pages) {
     emscripten::function("resistanceKeyAccepted", &ResistanceKeyAccepted);
     emscripten::function("lengthKeyAccepted", &LengthKeyAccepted);
     emscripten::function("selectorsToReset", &SelectorsToReset);
-    emscripten::function("calculateStarPage", &CalculateStarPage);
     emscripten::function("errorDisplayText", &ErrorDisplayText);
     emscripten::function("cannotOpenText", &CannotOpenText);
     emscripten::function("designAnswer", &DesignAnswer);

@@ -41,11 +41,16 @@ test('the WebAssembly module gives every case of the table, texts and bits', asy
                 const failed = (value) => (value && value.error ? value.error : null);
                 if (c.calculation === 'star') {
                     const counts = c.inputs.split(' ');
-                    const outcome = rules.calculateStarPage(counts, c.resistance, c.decimal, c.thousands);
-                    if (failed(outcome)) {
-                        return { outcome: 'error', bits: '-', text: outcome.error.message };
+                    const star = new rules.StarPage();
+                    try {
+                        const outcome = star.calculate(counts, c.resistance, c.decimal, c.thousands);
+                        if (failed(outcome)) {
+                            return { outcome: 'error', bits: '-', text: outcome.error.message };
+                        }
+                        return { outcome: outcome.kind, bits: outcome.lengthBits ?? '-', text: outcome.text };
+                    } finally {
+                        star.delete();
                     }
-                    return { outcome: outcome.kind, bits: outcome.lengthBits ?? '-', text: outcome.text };
                 }
                 const chain = new rules.ChainPage();
                 try {

@@ -3,8 +3,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <array>
 
-#include "pages/design_answers.h"
+#include "pages/design_questions.h"
 #include "pages/details_texts.h"
 #include "platform/qt/text_qt.h"
 #include "ui/answer_row.h"
@@ -13,23 +14,12 @@ namespace zelta::ui {
 
 namespace {
 
-enum Answer { kLongestSegment, kHighestResistance, kMostSensors };
-
-// A search and its line, made on the search's thread.
-template <class Search, class Line>
-AnswerWork Worked(Search search, Line line, const AnswersPanel::BeforeSearch& before) {
-    return [search = std::move(search), line = std::move(line), before](const pages::DesignProgress& progress,
-                                                                        std::stop_token cancelled) {
-        if (before) {
-            before(std::move(cancelled));
-        }
-        const auto result = search(progress);
-        return WorkedAnswer{line(result), result.finish != pages::Finish::kCancelled};
-    };
-}
+// The answers' rows by name, in the order of pages::kDesignQuestions.
+constexpr std::array<const char*, pages::kDesignQuestions.size()> kRowNames = {
+    "longestSegment", "highestResistance", "mostSensors"};
 
 // The question an answer is kept for: the calculation and what else it depends on.
-std::string Key(int calculation, const std::string& rest = {}) {
+std::string Key(int calculation, const std::string& rest) {
     return std::to_string(calculation) + '\n' + rest;
 }
 
@@ -46,7 +36,7 @@ AnswersPanel::AnswersPanel(qt::ErrorDisplay showError, QWidget* parent) : QWidge
     auto* grid = new QGridLayout();
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    for (const char* name : {"longestSegment", "highestResistance", "mostSensors"}) {
+    for (const char* name : kRowNames) {
         rows_.push_back(
             new AnswerRow(QString::fromLatin1(name), grid, static_cast<int>(rows_.size()), showError));
     }
@@ -54,56 +44,25 @@ AnswersPanel::AnswersPanel(qt::ErrorDisplay showError, QWidget* parent) : QWidge
 
 void AnswersPanel::Ask(const AnswersRequest& request) {
     calculation_ = request.calculation;
-    AskLongestSegment(request);
-    AskHighestResistance(request);
-    AskMostSensors(request);
-}
-
-void AnswersPanel::AskLongestSegment(const AnswersRequest& request) {
-    AnswerRow* row = rows_[kLongestSegment];
-    const int segment = request.currentRow;
-    const std::string key = Key(request.calculation, std::to_string(segment));
-    if (segment < 1 || segment > static_cast<int>(request.rows.size())) {
-        row->Show({pages::LongestSegmentLabel(segment), pages::RowNotInChainText(segment)}, key);
-        return;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const pages::DesignQuestion question = pages::kDesignQuestions[i];
+        const pages::DesignAsk ask = pages::AskOf(question, request.design);
+        const std::string key = Key(request.calculation, ask.key);
+        if (ask.instead) {
+            rows_[i]->Show({ask.label, *ask.instead}, key);
+            continue;
+        }
+        // The search and its line, made on the search's thread.
+        rows_[i]->Search(ask.label, key,
+                         [question, design = request.design, before = beforeSearch_](
+                             const pages::DesignProgress& progress, std::stop_token cancelled) {
+                             if (before) {
+                                 before(std::move(cancelled));
+                             }
+                             const pages::DesignLine ended = pages::Seek(question, design, progress);
+                             return WorkedAnswer{ended.line, ended.finished};
+                         });
     }
-    row->Search(pages::LongestSegmentLabel(segment), key,
-                Worked(
-                    [request](const pages::DesignProgress& progress) {
-                        return pages::LongestSegment(request.rows, request.currentRow, request.resistance,
-                                                     request.separators, progress);
-                    },
-                    [segment, separators = request.separators](const auto& result) {
-                        return pages::LongestSegmentLine(segment, result, separators);
-                    },
-                    beforeSearch_));
-}
-
-void AnswersPanel::AskHighestResistance(const AnswersRequest& request) {
-    rows_[kHighestResistance]->Search(
-        std::string(pages::kHighestResistanceLabel), Key(request.calculation),
-        Worked(
-            [rows = request.rows, separators = request.separators](const pages::DesignProgress& progress) {
-                return pages::HighestResistance(rows, separators, progress);
-            },
-            [](const auto& result) { return pages::HighestResistanceLine(result); }, beforeSearch_));
-}
-
-void AnswersPanel::AskMostSensors(const AnswersRequest& request) {
-    AnswerRow* row = rows_[kMostSensors];
-    const pages::ChainRow& sensor = request.sensor;
-    const std::string key = Key(request.calculation, sensor.length + '\n' + sensor.kind);
-    if (sensor.length.empty()) {
-        row->Show({pages::MostSensorsLabel(sensor), std::string(pages::kNoSpacingText)}, key);
-        return;
-    }
-    row->Search(
-        pages::MostSensorsLabel(sensor), key,
-        Worked(
-            [request](const pages::DesignProgress& progress) {
-                return pages::MostSensors(request.sensor, request.resistance, request.separators, progress);
-            },
-            [sensor](const auto& result) { return pages::MostSensorsLine(sensor, result); }, beforeSearch_));
 }
 
 void AnswersPanel::Cancel() {

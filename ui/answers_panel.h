@@ -9,24 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "pages/chain_list.h"
+#include "pages/design_questions.h"
 #include "pages/details.h"
-#include "platform/number_text.h"
 #include "platform/qt/error_display.h"
 
 namespace zelta::ui {
 
 class AnswerRow;
 
-// What the answers are asked about: a chain calculation (its number, rows, resistance text and the separators
-// it converted them with) and what the chain page holds now.
+// What the answers are asked about: a chain calculation (its number; its rows, resistance text and the
+// separators it converted them with) and what the chain page holds now.
 struct AnswersRequest {
     int calculation = 0;
-    std::vector<pages::ChainRow> rows;
-    std::string resistance;
-    NumberSeparators separators;
-    int currentRow = 0;      // in the grid, from 1
-    pages::ChainRow sensor;  // the length typed and the kind chosen
+    pages::DesignRequest design;
 };
 
 class AnswersPanel : public QWidget {
@@ -46,11 +41,7 @@ public:
     void SetBeforeSearch(BeforeSearch hook) { beforeSearch_ = std::move(hook); }
 
 private:
-    void AskLongestSegment(const AnswersRequest& request);
-    void AskHighestResistance(const AnswersRequest& request);
-    void AskMostSensors(const AnswersRequest& request);
-
-    std::vector<AnswerRow*> rows_;
+    std::vector<AnswerRow*> rows_;  // in the order of pages::kDesignQuestions
     int calculation_ = 0;
     BeforeSearch beforeSearch_;
 };

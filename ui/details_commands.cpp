@@ -115,11 +115,11 @@ void TForm1::AskAnswers() {
     }
     const ChainCalculation& chain = *chainCalculation_;
     details_->Answers()->Ask({chain.number,
-                              chain.report.rows,
-                              chain.report.resistance,
-                              chain.separators,
-                              StringGrid1->Row(),
-                              {qt::ToStdString(Edit2->Text()), qt::ToStdString(ComboBox5->Text())}});
+                              {chain.report.rows,
+                               chain.report.resistance,
+                               chain.separators,
+                               StringGrid1->Row(),
+                               {qt::ToStdString(Edit2->Text()), qt::ToStdString(ComboBox5->Text())}}});
 }
 
 // Closing the calculator closes its details too, which stops their searches: the program ends with its

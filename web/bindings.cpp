@@ -26,6 +26,7 @@
 #include "pages/chain_list.h"
 #include "pages/design.h"
 #include "pages/design_answers.h"
+#include "pages/design_questions.h"
 #include "pages/details.h"
 #include "pages/details_texts.h"
 #include "pages/key_filters.h"
@@ -454,10 +455,18 @@ val BatchData(const pages::RowsRead& read, const std::optional<std::string>& fil
     return data;
 }
 
-// The design answers a view may seek for a chain, by the names it knows them by.
-constexpr std::string_view kLongestSegment = "longestSegment";
-constexpr std::string_view kHighestResistance = "highestResistance";
-constexpr std::string_view kMostSensors = "mostSensors";
+// The design answers a view may seek for a chain, by the names it knows them by, in the details' order.
+constexpr std::array<std::string_view, pages::kDesignQuestions.size()> kQuestionNames = {
+    "longestSegment", "highestResistance", "mostSensors"};
+
+pages::DesignQuestion QuestionNamed(const std::string& name) {
+    for (std::size_t i = 0; i < kQuestionNames.size(); ++i) {
+        if (kQuestionNames[i] == name) {
+            return pages::kDesignQuestions[i];
+        }
+    }
+    throw std::invalid_argument("no such design answer: " + name);
+}
 
 val RowData(const pages::ChainRow& row) {
     val data = val::object();
@@ -470,23 +479,18 @@ pages::ChainRow RowOf(const val& data) {
     return {data["length"].as<std::string>(), data["kind"].as<std::string>()};
 }
 
-// A question to seek: its name, its key, its label and the line of its search cancelled.
-val Sought(std::string_view name, const std::string& key, const pages::SheetLine& cancelled) {
+// A question as the details put it: its name, its key and its label; then either the line shown instead of
+// a search or the line of its search cancelled.
+val QuestionData(std::string_view name, const pages::DesignAsk& ask) {
     val data = val::object();
     data.set("question", Text(name));
-    data.set("key", key);
-    data.set("label", cancelled.label);
-    data.set("cancelled", cancelled.value);
-    return data;
-}
-
-// A question not to seek, and the line shown instead.
-val NotSought(std::string_view name, const std::string& key, const pages::SheetLine& shown) {
-    val data = val::object();
-    data.set("question", Text(name));
-    data.set("key", key);
-    data.set("label", shown.label);
-    data.set("shown", shown.value);
+    data.set("key", ask.key);
+    data.set("label", ask.label);
+    if (ask.instead) {
+        data.set("shown", *ask.instead);
+    } else {
+        data.set("cancelled", Text(pages::kCancelledText));
+    }
     return data;
 }
 
@@ -532,31 +536,20 @@ public:
         return Answer([&] {
             const pages::ChainReport& chain = last_.Get();
             const NumberSeparators& separators = last_.Separators();
-            const pages::ChainRow sensor{lengthText, kindText};
+            const pages::DesignRequest request{
+                chain.rows, chain.resistance, separators, currentRow, {lengthText, kindText}};
             val inputs = val::object();
             inputs.set("rows", ArrayOf(chain.rows, RowData));
             inputs.set("row", currentRow);
-            inputs.set("sensor", RowData(sensor));
+            inputs.set("sensor", RowData(request.sensor));
             inputs.set("resistance", chain.resistance);
             inputs.set("decimal", separators.decimal);
             inputs.set("thousands", separators.thousands);
-            constexpr pages::Finish kStopped = pages::Finish::kCancelled;
-            const bool rowInChain = currentRow >= 1 && currentRow <= static_cast<int>(chain.rows.size());
             val questions = val::array();
-            questions.call<void>(
-                "push", rowInChain ? Sought(kLongestSegment, std::to_string(currentRow),
-                                            pages::LongestSegmentLine(currentRow, {kStopped}, separators))
-                                   : NotSought(kLongestSegment, std::to_string(currentRow),
-                                               {pages::LongestSegmentLabel(currentRow),
-                                                pages::RowNotInChainText(currentRow)}));
-            questions.call<void>("push",
-                                 Sought(kHighestResistance, {}, pages::HighestResistanceLine({kStopped})));
-            const std::string sensorKey = lengthText + '\n' + kindText;
-            questions.call<void>(
-                "push", lengthText.empty()
-                            ? NotSought(kMostSensors, sensorKey,
-                                        {pages::MostSensorsLabel(sensor), std::string(pages::kNoSpacingText)})
-                            : Sought(kMostSensors, sensorKey, pages::MostSensorsLine(sensor, {kStopped})));
+            for (std::size_t i = 0; i < pages::kDesignQuestions.size(); ++i) {
+                questions.call<void>("push", QuestionData(kQuestionNames[i],
+                                                          pages::AskOf(pages::kDesignQuestions[i], request)));
+            }
             val data = val::object();
             data.set("inputs", inputs);
             data.set("questions", questions);
@@ -628,46 +621,30 @@ private:
     LastVerdict<pages::ChainReport> last_{"the chain page"};
 };
 
-// The line of a search that ended, and whether it ended by itself (with the answer or with the failure the
-// chain page shows) rather than cancelled: only such lines go into a report.
-template <class Found>
-val EndedData(const pages::SheetLine& line, const pages::DesignResult<Found>& result) {
-    val data = LineData(line);
-    data.set("finished", result.finish != pages::Finish::kCancelled);
-    return data;
-}
-
 // One design answer, sought with the rules of a module of its own (the page's answers run in a worker):
 // `question` one of the names Questions gives, `inputs` as it gives them. `progress`, when a function, is
-// told the fraction done now and then and cancels the search by answering false. The answer is its line.
+// told the fraction done now and then and cancels the search by answering false. The answer is its line, and
+// whether the search ended by itself (with the answer or with the failure the chain page shows) rather than
+// cancelled: only such lines go into a report.
 val DesignAnswer(const std::string& question, const val& inputs, const val& progress) {
     return Answer([&] {
-        std::vector<pages::ChainRow> rows;
+        pages::DesignRequest request;
         for (const val& row : emscripten::vecFromJSArray<val>(inputs["rows"])) {
-            rows.push_back(RowOf(row));
+            request.rows.push_back(RowOf(row));
         }
-        const std::string resistance = inputs["resistance"].as<std::string>();
-        const NumberSeparators separators =
+        request.resistance = inputs["resistance"].as<std::string>();
+        request.separators =
             Separators(inputs["decimal"].as<std::string>(), inputs["thousands"].as<std::string>());
+        request.currentRow = inputs["row"].as<int>();
+        request.sensor = RowOf(inputs["sensor"]);
         pages::DesignProgress told;
         if (progress.typeOf().as<std::string>() == "function") {
             told = [&progress](double fractionDone) { return progress(fractionDone).as<bool>(); };
         }
-        if (question == kLongestSegment) {
-            const int row = inputs["row"].as<int>();
-            const auto result = pages::LongestSegment(rows, row, resistance, separators, told);
-            return EndedData(pages::LongestSegmentLine(row, result, separators), result);
-        }
-        if (question == kHighestResistance) {
-            const auto result = pages::HighestResistance(rows, separators, told);
-            return EndedData(pages::HighestResistanceLine(result), result);
-        }
-        if (question == kMostSensors) {
-            const pages::ChainRow sensor = RowOf(inputs["sensor"]);
-            const auto result = pages::MostSensors(sensor, resistance, separators, told);
-            return EndedData(pages::MostSensorsLine(sensor, result), result);
-        }
-        throw std::invalid_argument("no such design answer: " + question);
+        const pages::DesignLine ended = pages::Seek(QuestionNamed(question), request, told);
+        val data = LineData(ended.line);
+        data.set("finished", ended.finished);
+        return data;
     });
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "pages/chain_list.h"
+#include "pages/design_questions.h"
 #include "pages/details.h"
 #include "pages/star_page.h"
 #include "report_samples.h"
@@ -95,6 +97,42 @@ TEST(DesignAnswerLines, LabelTheAnswersNotYetFoundOrNotAsked) {
     EXPECT_EQ(MostSensorsLabel({"100", "ЛИВ"}), "Наибольшее число датчиков ЛИВ через 100 м");
     EXPECT_EQ(MostSensorsLabel({"", "ЛИЗ"}), "Наибольшее число датчиков ЛИЗ");
     EXPECT_EQ(RowNotInChainText(5), "не ищется: в рассчитанной цепочке нет строки 5");
+}
+
+// The details seek the longest length only of a row the calculated chain has, and the most sensors only with
+// a spacing typed; each question is kept under what its answer depends on.
+TEST(DesignQuestions, AreSoughtOnlyWhereTheyHaveAnAnswerAndKeptByWhatTheyDependOn) {
+    DesignRequest request{{{"500", "ЛИВ"}, {"200", "ЛИФ-С-11"}}, "10", kCommaBlank, 2, {"100", "ЛИВ"}};
+    const auto ask = [&request](DesignQuestion question) { return AskOf(question, request); };
+    EXPECT_EQ(ask(DesignQuestion::kLongestSegment).label, "Наибольшая длина участка L2");
+    EXPECT_EQ(ask(DesignQuestion::kLongestSegment).key, "2");
+    EXPECT_EQ(ask(DesignQuestion::kHighestResistance).label, "Наибольшее сопротивление кабеля");
+    EXPECT_EQ(ask(DesignQuestion::kMostSensors).key, "100\nЛИВ");
+    for (const DesignQuestion question : kDesignQuestions) {
+        EXPECT_EQ(ask(question).instead, std::nullopt);
+    }
+    for (const int row : {0, 3}) {
+        request.currentRow = row;
+        EXPECT_EQ(ask(DesignQuestion::kLongestSegment).instead, RowNotInChainText(row));
+    }
+    request.sensor.length.clear();
+    EXPECT_EQ(ask(DesignQuestion::kMostSensors).label, "Наибольшее число датчиков ЛИВ");
+    EXPECT_EQ(ask(DesignQuestion::kMostSensors).instead, "не ищется: в поле длины ничего не введено");
+}
+
+// A search ends in the line its answer reads, or, stopped, in the cancelled one.
+TEST(DesignQuestions, EndInTheLineTheAnswerReads) {
+    const DesignRequest request{{{"500", "ЛИВ"}, {"200", "ЛИФ-С-11"}}, "10", kCommaBlank, 2, {"100", "ЛИВ"}};
+    const DesignLine longest = Seek(DesignQuestion::kLongestSegment, request, {});
+    EXPECT_EQ(longest.line.value, "4020,76 м; при 4020,77 м уже нельзя");
+    EXPECT_TRUE(longest.finished);
+    const DesignLine resistance = Seek(DesignQuestion::kHighestResistance, request, {});
+    EXPECT_EQ(resistance.line,
+              (SheetLine{"Наибольшее сопротивление кабеля", "29 Ом/км; при 30 Ом/км уже нельзя"}));
+    const DesignLine stopped =
+        Seek(DesignQuestion::kHighestResistance, request, [](double) { return false; });
+    EXPECT_EQ(stopped.line.value, "не найдено: поиск прерван");
+    EXPECT_FALSE(stopped.finished);
 }
 
 // Only a verdict stored figures: an error ended the calculation before they were complete.

@@ -4,6 +4,7 @@
 // digits that read back to it and its unit, the chain's table from the unit outwards with its lowest voltage
 // marked. The figures are the calculation's own bits, so they equal zelta7-calc's --details and --json.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ struct DetailsSheet {
 // The star's figures. A power refusal has no length.
 DetailsSheet StarSheet(const StarDetails& details, OutcomeKind outcome, const NumberSeparators& separators);
 
-// The chain's table and figures.
+// The chain's table and figures. Its column of kinds holds names among the figures.
+inline constexpr std::size_t kChainSheetKindColumn = 2;
 DetailsSheet ChainSheet(const ChainDetails& details, const NumberSeparators& separators);
 
 // A calculation that came to a verdict stored its figures; one that an error ended did not, and the page's

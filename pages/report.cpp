@@ -1,6 +1,8 @@
 #include "pages/report.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 #include "pages/details_texts.h"
 #include "pages/texts.h"
@@ -27,36 +29,33 @@ std::string Element(std::string_view tag, std::string_view content, std::string_
            std::string(content) + "</" + std::string(tag) + ">";
 }
 
-std::string Escaped(std::string_view text) {
-    return HtmlEscaped(text);
-}
-
 std::string Heading(std::string_view text) {
-    return Element("h2", Escaped(text));
+    return Element("h2", HtmlEscaped(text));
 }
 
 // Two columns: what and its value, a figure set right, a text left.
 std::string LinesTable(const std::vector<SheetLine>& lines, bool figures = true) {
     std::string rows;
     for (const SheetLine& line : lines) {
-        rows += Element("tr", Element("th", Escaped(line.label), "scope=\"row\"") +
-                                  Element("td", Escaped(line.value), figures ? "class=\"figure\"" : ""));
+        rows += Element("tr", Element("th", HtmlEscaped(line.label), "scope=\"row\"") +
+                                  Element("td", HtmlEscaped(line.value), figures ? "class=\"figure\"" : ""));
     }
     return Element("table", rows, "border=\"1\"");
 }
 
+// A table of rows, each cell a figure set right but in the columns of texts (names, lengths as typed).
 std::string Table(const std::vector<std::string>& headers, const std::vector<SheetRow>& rows,
-                  std::size_t textColumns = 0) {
+                  std::initializer_list<std::size_t> textColumns) {
     std::string head;
     for (const std::string& header : headers) {
-        head += Element("th", Escaped(header), "scope=\"col\"");
+        head += Element("th", HtmlEscaped(header), "scope=\"col\"");
     }
     std::string body;
     for (const SheetRow& row : rows) {
         std::string cells;
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
-            const bool figure = i >= textColumns && i != 2;  // the kind is a name
-            cells += Element("td", Escaped(row.cells[i]), figure ? "class=\"figure\"" : "");
+            const bool figure = std::find(textColumns.begin(), textColumns.end(), i) == textColumns.end();
+            cells += Element("td", HtmlEscaped(row.cells[i]), figure ? "class=\"figure\"" : "");
         }
         body += Element("tr", cells, row.lowest ? "class=\"lowest\"" : "");
     }
@@ -64,12 +63,12 @@ std::string Table(const std::vector<std::string>& headers, const std::vector<She
 }
 
 std::string Picture(const std::string& svg) {
-    return "<img class=\"diagram\" alt=\"" + Escaped(kDiagramSection) +
+    return "<img class=\"diagram\" alt=\"" + HtmlEscaped(kDiagramSection) +
            "\" src=\"data:image/svg+xml;base64," + text::Base64(svg) + "\">";
 }
 
 std::string Header(std::string_view layout, const ReportFields& fields, std::string_view calculatedAt) {
-    return Element("h1", Escaped(kReportTitle)) + Element("p", Escaped(layout), "class=\"layout\"") +
+    return Element("h1", HtmlEscaped(kReportTitle)) + Element("p", HtmlEscaped(layout), "class=\"layout\"") +
            LinesTable({{std::string(kObjectLabel), fields.object},
                        {std::string(kLineLabel), fields.line},
                        {std::string(kAuthorLabel), fields.author},
@@ -84,29 +83,30 @@ std::string Result(const Outcome& outcome) {
     const bool refused = outcome.kind == OutcomeKind::kRefusal;
     return Heading(kResultSection) +
            Element(
-               "p", Escaped(outcome.text),
+               "p", HtmlEscaped(outcome.text),
                refused ? "class=\"result\" style=\"color:" + std::string(colour) + "\"" : "class=\"result\"");
 }
 
-std::string Method(bool chain) {
+std::string Method(bool chain, const NumberSeparators& separators) {
     std::string powers;
     for (const TSensorKind kind : kAllSensorKinds) {
-        powers += Element("li", Escaped(std::string(ListName(kind)) + " - " +
-                                        ShortestDigits(RatedPower(kind)) + std::string(kWatts)));
+        powers += Element("li", HtmlEscaped(std::string(ListName(kind)) + " - " +
+                                            FigureText(RatedPower(kind), separators) + std::string(kWatts)));
     }
-    std::string items = Element("li", Escaped(kMethodConstantPower) + Element("ul", powers)) +
-                        Element("li", Escaped(kMethodFarEnd)) +
-                        Element("li", Escaped(chain ? kMethodChainSteps : kMethodStarSteps)) +
-                        Element("li", Escaped(kMethodConductors)) + Element("li", Escaped(kMethodArithmetic));
+    std::string items = Element("li", HtmlEscaped(kMethodConstantPower) + Element("ul", powers)) +
+                        Element("li", HtmlEscaped(kMethodFarEnd)) +
+                        Element("li", HtmlEscaped(chain ? kMethodChainSteps : kMethodStarSteps)) +
+                        Element("li", HtmlEscaped(kMethodConductors)) +
+                        Element("li", HtmlEscaped(kMethodArithmetic));
     return Heading(kMethodSection) + Element("ol", items);
 }
 
 std::string Signatures(const ReportFields& fields) {
     const auto row = [](std::string_view role, std::string_view name) {
-        return Element("tr", Element("td", Escaped(role)) + Element("td", Escaped(name), "class=\"blank\"") +
-                                 Element("td", Escaped(kSignatureLabel)) +
-                                 Element("td", "", "class=\"blank\"") + Element("td", Escaped(kDateLabel)) +
-                                 Element("td", "", "class=\"blank\""));
+        return Element(
+            "tr", Element("td", HtmlEscaped(role)) + Element("td", HtmlEscaped(name), "class=\"blank\"") +
+                      Element("td", HtmlEscaped(kSignatureLabel)) + Element("td", "", "class=\"blank\"") +
+                      Element("td", HtmlEscaped(kDateLabel)) + Element("td", "", "class=\"blank\""));
     };
     return Heading(kSignaturesSection) + Element("table",
                                                  row(kAuthorLabel, fields.author) + row(kCheckedLabel, ""),
@@ -115,7 +115,7 @@ std::string Signatures(const ReportFields& fields) {
 
 std::string Document(std::string_view body) {
     return "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">" +
-           Element("title", Escaped(kReportTitle)) + Element("style", kStyle) + "</head>" +
+           Element("title", HtmlEscaped(kReportTitle)) + Element("style", kStyle) + "</head>" +
            Element("body", body) + "</html>\n";
 }
 
@@ -156,7 +156,7 @@ std::string ReportHtml(const StarReport& report, const ReportFields& fields, std
     std::vector<SheetRow> counts;
     for (std::size_t kind = 0; kind < kCountSelectors; ++kind) {
         counts.push_back({{std::string(ListName(kAllSensorKinds[kind])),
-                           ShortestDigits(RatedPower(kAllSensorKinds[kind])), report.counts[kind]}});
+                           FigureText(RatedPower(kAllSensorKinds[kind]), separators), report.counts[kind]}});
     }
     const bool found = report.outcome.kind == OutcomeKind::kResult;
     const std::string length = found ? FormatLength(report.details.length, separators) : std::string();
@@ -165,10 +165,10 @@ std::string ReportHtml(const StarReport& report, const ReportFields& fields, std
         Header(kStarLayoutName, fields, calculatedAt) + Heading(kDiagramSection) +
         Picture(StarDiagramSvg(report.counts, length)) + Heading(kInputsSection) +
         Table({std::string(kSensorKindHeader), std::string(kPowerHeader), std::string(kCountHeader)}, counts,
-              1) +
+              {0}) +
         LinesTable({{std::string(kResistanceLabel), Resistance(report.resistance)}}) +
-        Result(report.outcome) + Heading(kFiguresSection) + LinesTable(sheet.lines) + Method(false) +
-        Signatures(fields);
+        Result(report.outcome) + Heading(kFiguresSection) + LinesTable(sheet.lines) +
+        Method(false, separators) + Signatures(fields);
     return Document(body);
 }
 
@@ -188,13 +188,13 @@ std::string ReportHtml(const ChainReport& report, const ReportFields& fields, st
         Heading(kInputsSection) +
         LinesTable({{std::string(kResistanceLabel), Resistance(report.resistance)}}) +
         Table({std::string(kRowHeader), std::string(kLengthAsTypedHeader), std::string(kSensorKindHeader)},
-              rows, 2) +
-        Result(report.outcome) + Heading(kFiguresSection) + Table(sheet.headers, sheet.rows) +
-        LinesTable(sheet.lines);
+              rows, {0, 1, 2}) +
+        Result(report.outcome) + Heading(kFiguresSection) +
+        Table(sheet.headers, sheet.rows, {kChainSheetKindColumn}) + LinesTable(sheet.lines);
     if (!report.designAnswers.empty()) {
         body += Heading(kAnswersSection) + LinesTable(report.designAnswers);
     }
-    return Document(body + Method(true) + Signatures(fields));
+    return Document(body + Method(true, separators) + Signatures(fields));
 }
 
 }  // namespace zelta::pages

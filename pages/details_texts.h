@@ -22,9 +22,9 @@ inline constexpr std::string_view kVoltStepsLabel = "Шагов по 1 В";
 inline constexpr std::string_view kCableLengthLabel = "Наибольшая длина кабеля";
 
 // The chain's table, from the unit outwards, and its figures.
-inline constexpr std::string_view kRowHeader = "№";
+inline constexpr std::string_view kRowHeader = kRowNumberHeader;
 inline constexpr std::string_view kSegmentLengthHeader = "Длина участка, м";
-inline constexpr std::string_view kSensorKindHeader = "Тип датчика";
+inline constexpr std::string_view kSensorKindHeader = kKindHeader;
 inline constexpr std::string_view kSensorVoltageHeader = "Напряжение на датчике, В";
 inline constexpr std::string_view kSensorCurrentHeader = "Ток датчика, А";
 inline constexpr std::string_view kSegmentCurrentHeader = "Ток участка, А";

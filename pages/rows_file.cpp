@@ -162,10 +162,11 @@ Column ColumnNamed(std::string_view cell) {
     const std::string folded = text::FoldCase(TrimBlanks(cell));
     std::string_view name = folded;
     name = TrimBlanks(name.substr(0, name.find_first_of(",([")));
-    if (name == "length" || name == "длина") {
+    // The writer's own header names, and the shorter names people write.
+    if (name == "length" || name == text::FoldCase(kLengthHeader)) {
         return Column::kLength;
     }
-    if (name == "kind" || name == "тип" || name == "тип датчика") {
+    if (name == "kind" || name == "тип" || name == text::FoldCase(kKindHeader)) {
         return Column::kKind;
     }
     return Column::kOther;

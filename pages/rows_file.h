@@ -78,7 +78,8 @@ enum class RowsFormat {
 
 // Writes rows so that ReadRows with the same separators gives them back: lengths as the rows hold them,
 // kinds by their catalogue names, a cell quoted when it holds the delimiter, a quote or a line end. Lines
-// end in CRLF.
+// end in CRLF. On the clipboard, where the decimal separator is not a comma, a comma in a length (pasted
+// there, as typing puts none) comes back as the decimal separator, as a spreadsheet's decimal comma does.
 std::string WriteRows(const std::vector<ChainRow>& rows, const NumberSeparators& separators,
                       RowsFormat format);
 

@@ -154,18 +154,19 @@ TEST(ReadRows, RefusesATextOverEightMebibytesUnread) {
     EXPECT_EQ(Read(huge).refusal, RowsRefusal{RowsProblem::kTooLarge});
 }
 
-// Whatever the list holds, written and read back with the same separators it is the same list.
+// Whatever the list holds, written and read back with the same separators it is the same list; but for a
+// comma in a length copied where the decimal separator is another, which a paste takes for a decimal comma.
 TEST(WriteRows, WritesWhatReadsBackToTheSameRows) {
     const Rows rows = {{"500", kLiv}, {"12,5", kLif}, {"x \"1\";2", kLir}, {"0", kLiz}, {" 3 ", kLiv}};
     for (const NumberSeparators& separators : {kCommaBlank, kFullStopComma, NumberSeparators{"\u066B", ""}}) {
         for (const RowsFormat format : {RowsFormat::kFile, RowsFormat::kClipboard}) {
             const std::string written = WriteRows(rows, separators, format);
             const RowsRead read = ReadRows(written, separators, MaxChainRows);
+            Rows expected = rows;
             if (format == RowsFormat::kClipboard && separators.decimal != ",") {
-                // A tab-separated paste takes a comma for a decimal comma.
-                continue;
+                expected[1].length = "12" + separators.decimal + "5";
             }
-            EXPECT_EQ(read.rows, rows) << written;
+            EXPECT_EQ(read.rows, expected) << written;
         }
     }
     EXPECT_EQ(WriteRows({{"12,5", kLiv}, {"1", kLir}}, kCommaBlank, RowsFormat::kFile),

@@ -53,7 +53,4 @@ std::string Base64(std::string_view bytes);
 char AsciiLower(char c);
 std::string AsciiLower(std::string_view text);
 
-// Whether two texts are equal but for the case of ASCII letters.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
-
 }  // namespace zelta::text

@@ -69,10 +69,7 @@ TEST(Utf8, EncodesEveryScalarValueAndNothingElse) {
 
 TEST(AsciiCase, FoldsAsciiLettersOnlyLeavingEveryOtherByteAlone) {
     EXPECT_EQ(AsciiLower("ЛИВ liv LIV Lir-7"), "ЛИВ liv liv lir-7");
-    EXPECT_TRUE(EqualsIgnoringAsciiCase("LiF", "lif"));
-    EXPECT_FALSE(EqualsIgnoringAsciiCase("ЛИФ", "лиф"));  // Cyrillic case is not folded
-    EXPECT_FALSE(EqualsIgnoringAsciiCase("lif", "lif "));
-    EXPECT_FALSE(EqualsIgnoringAsciiCase("[", "{"));  // only letters: '[' + 32 is '{'
+    EXPECT_EQ(AsciiLower("[@Z]"), "[@z]");  // only letters: '[' + 32 is '{', '@' + 32 is '`'
 }
 
 // Names the user may write in any case: Latin and Cyrillic letters folded, Ё and the letters before А too.

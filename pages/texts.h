@@ -57,16 +57,18 @@ inline constexpr std::string_view kCannotOpenText = "Не удалось отк�
 inline constexpr std::string_view kCannotSaveText = "Не удалось сохранить файл ";
 // The web page's own: the name a saved file is offered under, before the extension above; the box its menu's
 // paste opens (a page reads the clipboard only in a paste the user makes, unless it asks for leave, which
-// this one never does, so it offers a place to paste into), with its button; and the button that opens the
-// grid's menu where there is no right button, in the layout for a phone.
+// this one never does, so it offers a place to paste into); the cancel button of that box and of the
+// window's and the page's other boxes; and the button that opens the grid's menu where there is no right
+// button, in the layout for a phone.
 inline constexpr std::string_view kSavedRowsFileStem = "chain";
 inline constexpr std::string_view kPasteRowsPrompt =
     "Вставьте сюда строки таблицы: Ctrl+V или долгое нажатие и «Вставить».";
 inline constexpr std::string_view kCancelCaption = "Отмена";
 inline constexpr std::string_view kRowsMenuCaption = "Строки";
 
-// The design answers' result lines, for zelta7-calc and, later, the window: a prefix, the answer, its unit,
-// and after an answer found the supply voltage V0 it takes between kSupplyVoltagePrefix and kVoltageSuffix.
+// The design answers' result lines of zelta7-calc (the details write theirs from details_texts.h): a prefix,
+// the answer, its unit, and after an answer found the supply voltage V0 it takes between kSupplyVoltagePrefix
+// and kVoltageSuffix.
 // A segment is named as the length field's label names it, kSegmentPrefix and its number ("L3").
 inline constexpr std::string_view kSupplyVoltagePrefix = ", напряжение питания V0 ";
 inline constexpr std::string_view kVoltageSuffix = " В";

@@ -3,6 +3,7 @@
 // which follow the process's numeric locale. So the web page and zelta7-calc write a figure alike, whatever
 // the locale.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>

@@ -2,18 +2,15 @@
 // within the screen, its first command focused. The arrow keys, Home and End move among the commands, Enter
 // or Space runs one, as do a click and a tap; Escape and Tab close the menu and give the focus back, and so
 // does running a command, before the command runs; a press elsewhere closes it.
+import { keyLetter } from './keys.mjs';
 
-// The letter of a Ctrl chord (Ctrl and a letter, nothing else held), capital: the letter the key writes, or on
-// a keyboard that writes another alphabet (Cyrillic) the Latin letter on the same key, as the desktop finds its
-// shortcuts; undefined for any other key.
+// The letter of a Ctrl chord (Ctrl and a letter, nothing else held), capital, as keyLetter finds it; undefined
+// for any other key.
 export function chordLetter(event) {
     if (!event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) {
         return undefined;
     }
-    if (/^[a-z]$/i.test(event.key)) {
-        return event.key.toUpperCase();
-    }
-    return /^Key[A-Z]$/.test(event.code) ? event.code.slice('Key'.length) : undefined;
+    return keyLetter(event);
 }
 
 export class PopupMenu {

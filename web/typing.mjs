@@ -4,6 +4,7 @@
 // chords do nothing). Text that arrives otherwise, a paste from the menu or by Shift+Insert, a drop, is not
 // filtered.
 import { answer } from './error_box.mjs';
+import { keyLetter } from './keys.mjs';
 
 // The characters a chord can type: backspace (Ctrl+H) and delete (Ctrl+Backspace); Ctrl with a letter types the
 // letter's code less that of '@', so Ctrl+A types 1 and Ctrl+H backspace.
@@ -30,10 +31,12 @@ function deleteBack(field) {
     field.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
-// The character a Ctrl chord types, or null for a chord that types none.
+// The character a Ctrl chord types, or null for a chord that types none. Under a Cyrillic layout the chord is
+// that of the key's Latin letter, as on the desktop: Ctrl+М is Ctrl+V.
 function chordCharacter(event) {
-    if (/^[a-z]$/i.test(event.key)) {
-        return event.key.toUpperCase().codePointAt(0) - controlBase;
+    const letter = keyLetter(event);
+    if (letter !== undefined) {
+        return letter.codePointAt(0) - controlBase;
     }
     if (event.key === 'Backspace') {
         return del;

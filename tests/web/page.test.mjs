@@ -254,6 +254,19 @@ describe('typing', () => {
             await expectValue(page, '#Edit1', '1234');
             await page.keyboard.press('Control+H');
             await expectValue(page, '#Edit1', '123');
+            // Under a Cyrillic layout a chord is its key's Latin letter's: Ctrl+Р deletes back, Ctrl+М is held.
+            const held = await page.locator('#Edit1').evaluate((field) =>
+                [
+                    ['р', 'KeyH'],
+                    ['м', 'KeyV'],
+                ].map(([key, code]) => {
+                    const chord = new KeyboardEvent('keydown', { key, code, ctrlKey: true, bubbles: true, cancelable: true });
+                    field.dispatchEvent(chord);
+                    return chord.defaultPrevented;
+                }),
+            );
+            assert.deepEqual(held, [true, true]);
+            await expectValue(page, '#Edit1', '12');
             // A character outside the 16-bit range, dropped in, goes whole: no half of it is left behind.
             await page.locator('#Edit1').evaluate((field) => {
                 field.value = '12\u{1F600}';

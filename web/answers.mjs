@@ -160,11 +160,11 @@ export class AnswerSeeker {
         this.end(search, error === undefined ? ended : { error });
     }
 
-    // The search, here, in a task of its own.
+    // The search, here, in a task of its own; nothing can take it back while it runs, so it asks no progress.
     seekHere(search) {
         let ended;
         try {
-            ended = answer(this.rules.designAnswer(search.question, search.inputs, () => this.running === search));
+            ended = answer(this.rules.designAnswer(search.question, search.inputs, undefined));
         } catch (error) {
             ended = { error: String(error?.message ?? error) };
         }

@@ -73,7 +73,7 @@ function makeElement(doc, control) {
 
 // A control's element under its designer's name, taking the focus as the design says: labels and pictures
 // take none, a control skipped by Tab takes it from the mouse only.
-export function createControl(doc, control) {
+function createControl(doc, control) {
     const element = makeElement(doc, control);
     element.id = control.name;
     element.classList.add('control');
@@ -85,7 +85,7 @@ export function createControl(doc, control) {
 
 // The window's own layout: the control at its designed place, size and font on its page. The grid's size is
 // its construction's.
-export function placeAsDesigned(element, control, grid) {
+function placeAsDesigned(element, control, grid) {
     const size = control.kind === 'textGrid' ? { width: grid.width, height: grid.height } : control;
     placeAt(element, { left: control.left, top: control.top, width: size.width, height: size.height });
     element.style.setProperty('--font-size', px(control.fontHeight));
@@ -98,7 +98,7 @@ function roleKey(role, sensor) {
 }
 
 // The controls by role. A role the design lacks is a fault of the view.
-export class Controls {
+class Controls {
     constructor() {
         this.elements = new Map();
     }

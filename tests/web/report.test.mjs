@@ -34,18 +34,14 @@ async function releaseQuestions(page) {
 
 // The frame the report is printed from, once the report has been printed from it `times` times.
 async function printed(page, times = 1) {
-    const frame = () => page.frames().find((candidate) => candidate.url().endsWith('/report.html'));
-    const deadline = Date.now() + 5000;
-    let count;
-    do {
-        count = (await frame()?.evaluate(() => window.printed)) ?? 0;
-        if (count === times) {
-            return frame();
-        }
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
-    } while (Date.now() < deadline);
-    assert.equal(count, times, 'printed');
-    return undefined;
+    await expectEventually(
+        page,
+        () => document.querySelector('iframe.report-frame')?.contentWindow.printed ?? 0,
+        null,
+        times,
+        'printed',
+    );
+    return page.frames().find((candidate) => candidate.url().endsWith('/report.html'));
 }
 
 // The report as chromium prints it to PDF (A4, as its style asks), read back by pdftotext. The document is put

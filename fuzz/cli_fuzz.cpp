@@ -6,8 +6,8 @@
 // anything is answered.
 //
 // Input: the arguments one per line up to the first empty line; everything after it is standard input
-// (read for "--file -"; every file named is standard input). The separators are a comma and a non-breaking
-// blank, as in a Russian locale.
+// (read for "--file -"; every file named is standard input, every report written to /dev/null). The
+// separators are a comma and a non-breaking blank, as in a Russian locale.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,11 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Files are read from standard input only: a name the fuzzer makes up could be a device that never ends.
+    // A report goes nowhere: a made-up name would overwrite whatever file it names.
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i].starts_with("--file=")) {
             arguments[i] = "--file=-";
         } else if (arguments[i] == "--file" && i + 1 < arguments.size()) {
             arguments[++i] = "-";
+        } else if (arguments[i].starts_with("--report=")) {
+            arguments[i] = "--report=/dev/null";
+        } else if (arguments[i] == "--report" && i + 1 < arguments.size()) {
+            arguments[++i] = "/dev/null";
         }
     }
 

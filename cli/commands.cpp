@@ -47,6 +47,10 @@ std::string_view Required(const Request& request, OptionId id) {
     return *value;
 }
 
+std::filesystem::path PathOf(std::string_view file) {
+    return std::filesystem::path(std::u8string(file.begin(), file.end()));
+}
+
 std::optional<std::size_t> WholeNumber(std::string_view text) {
     const char* const end = text.data() + text.size();
     std::size_t number = 0;

@@ -3,6 +3,7 @@
 // is a file of its own that defines its entry below; its options are entries of the options table.
 
 #include <cstddef>
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -72,5 +73,9 @@ std::optional<std::size_t> WholeNumber(std::string_view text);
 // error of the conversion or the arithmetic, and the option for a negative resistance. Causes only the
 // command can name (a row, an empty selection) are the command's to report before it calls this.
 void ReportFailure(const pages::Outcome& outcome, const Request& request);
+
+// A file's name as the file system takes it: the command line's UTF-8, whatever the system's own character
+// set for names (Windows would read a plain string in its ANSI code page and garble a Cyrillic name).
+std::filesystem::path PathOf(std::string_view file);
 
 }  // namespace zelta::cli

@@ -36,7 +36,7 @@ std::string Now() {
 }
 
 void Write(const Request& request, std::string_view file, const std::string& html) {
-    std::ofstream stream{std::string(file), std::ios::binary};
+    std::ofstream stream{PathOf(file), std::ios::binary};
     if (stream) {
         stream << html;
         stream.flush();

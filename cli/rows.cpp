@@ -38,11 +38,6 @@ std::string ReadWhole(std::istream& stream) {
     return text;
 }
 
-// The file's name as the file system takes it: UTF-8, whatever the system's own character set for names.
-std::filesystem::path PathOf(std::string_view file) {
-    return std::filesystem::path(std::u8string(file.begin(), file.end()));
-}
-
 std::string FileBytes(std::string_view file, const Request& request) {
     if (file == "-") {
         return ReadWhole(request.input);

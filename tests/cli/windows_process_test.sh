@@ -42,6 +42,15 @@ printf 'length;kind\n5;liv\n-5;liv\n' >"$folder/линия.csv"
 expect "a file named in Cyrillic" 2 "" \
     "$folder/линия.csv, line 3: the length '-5' is negative; a segment is never shorter than 0 m" -- \
     env LC_ALL=C.UTF-8 "$@" "$exe" chain --resistance 10 --file "$folder/линия.csv"
+# A report named in Cyrillic is written under that name.
+expect "a report named in Cyrillic" 0 "$accepted" "" -- \
+    env LC_ALL=C.UTF-8 "$@" "$exe" chain --resistance 10 500:ЛИВ 200:lif --report "$folder/отчёт.html"
+if [ -s "$folder/отчёт.html" ]; then
+    echo "ok: the report under its Cyrillic name"
+else
+    echo "FAILED: no report under its Cyrillic name: $(ls "$folder")"
+    failures=$((failures + 1))
+fi
 rm -rf "$folder"
 
 input=$(mktemp)

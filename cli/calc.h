@@ -22,7 +22,8 @@ inline constexpr int kExitError = 2;     // a usage error, an input error or an 
 // system's own choice); input is standard input, read for "--file -". The answer goes to out; on an error
 // the message goes to err and nothing goes to out, but for the JSON error object with --json. Work that takes
 // a while shows its progress on err as `progress` says, the line cleared before the answer or the message.
-// Returns the exit status. Reads no global state but the clock the progress is timed by.
+// Returns the exit status. Reads no global state but the clock the progress is timed by and, for --report,
+// the local date and time the report is dated with; the report is the one file it writes.
 int Run(const std::vector<std::string>& arguments, const NumberSeparators& separators, Language language,
         std::istream& input, std::ostream& out, std::ostream& err, const ProgressShown& progress = {});
 

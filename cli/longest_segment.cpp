@@ -16,6 +16,11 @@ namespace {
 using pages::LengthAnswer;
 using pages::LongestSegmentAnswer;
 
+// The longest length the search goes to, in whole kilometres as the help states it.
+constexpr int kCentimetresPerKilometre = 100'000;
+static_assert(pages::kLongestSegmentCentimetres % kCentimetresPerKilometre == 0);
+constexpr int kLongestSegmentKilometres = pages::kLongestSegmentCentimetres / kCentimetresPerKilometre;
+
 // The row --row names, from 1 to the chain's last: the question takes no other.
 int RowAsked(const Request& request, std::string_view text, std::size_t rowCount) {
     const std::size_t row = WholeNumber(text).value_or(0);
@@ -75,7 +80,8 @@ Answer LongestSegment(const Request& request) {
 
 std::vector<std::string> Describe(Language language) {
     const std::string rows = Fill(kRowCount, language, {"1", std::to_string(MaxChainRows)});
-    return {Fill(kLongestSegmentAbout, language, {rows}), std::string(kLongestSegmentEnds.In(language))};
+    return {Fill(kLongestSegmentAbout, language, {rows}),
+            Fill(kLongestSegmentEnds, language, {std::to_string(kLongestSegmentKilometres)})};
 }
 
 }  // namespace

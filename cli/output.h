@@ -1,6 +1,5 @@
 #pragma once
-// zelta7-calc's plain-text output beyond the result line: the figures of a calculation and the table of a
-// chain's rows.
+// zelta7-calc's plain-text tables beyond the result line: a chain's rows with --details and split's sections.
 
 #include <string>
 #include <vector>

@@ -116,6 +116,8 @@ void AddRow(pages::ChainList& list, const RowText& row, Language language) {
             Fill(kUnknownKind, language, {row.origin, Quoted(row.kind, language), pages::KnownKindNames()}));
     }
     const pages::ChainChange change = list.Add(row.length, ListName(*kind));
+    // Only a guard: the commands cap a chain's rows at MaxChainRows and a route's rows each come in a list of
+    // their own, so no list fills; a list that did would otherwise drop the row without a word.
     if (change.refusal.reason == pages::Reason::kListFull) {
         ReportTooMany(row.origin, kChainRows, language);
     }

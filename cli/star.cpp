@@ -6,7 +6,6 @@
 #include "cli/command_error.h"
 #include "cli/commands.h"
 #include "cli/json.h"
-#include "cli/output.h"
 #include "cli/report.h"
 #include "pages/star_page.h"
 
@@ -72,11 +71,10 @@ Answer Star(const Request& request) {
             Fill(kTakesNoRows, language, {kStarCommand.name, Quoted(line.operands.front(), language)}));
     }
     std::array<std::string, pages::kCountSelectors> items;
-    pages::CountTexts counts;
     for (std::size_t selector = 0; selector < pages::kCountSelectors; ++selector) {
         items[selector] = CountItem(request, kAllSensorKinds[selector]);
-        counts[selector] = items[selector];
     }
+    const pages::CountTexts counts = pages::CountTextsOf(items);
     if (const auto apart = pages::CountsNeverShownTogether(counts)) {
         throw CommandError(
             Fill(kNeverTogether, language,

@@ -135,12 +135,12 @@ inline constexpr Text kLongestSegmentAbout{
     "наибольшая длина участка строки K в цепочке ({1}) в целых сантиметрах, при которой цепочку можно "
     "питать с этим участком любой длины от 0 м до неё; на сантиметр длиннее - уже нельзя. Собственная "
     "длина строки K не используется: укажите любое число или ?."};
-// A no-break space keeps "100 km" on one line of --help.
+// {1}: the longest length searched, in kilometres; a no-break space keeps "100 km" on one line of --help.
 inline constexpr Text kLongestSegmentEnds{
     "No length (exit status 1) when the chain cannot be fed even with the segment at 0 m; any length "
-    "when it can be fed at every one up to 100\u00A0km.",
+    "when it can be fed at every one up to {1}\u00A0km.",
     "Длины нет (код завершения 1), когда цепочку нельзя питать даже при участке 0 м; длина любая, "
-    "когда её можно питать при любой длине до 100\u00A0км."};
+    "когда её можно питать при любой длине до {1}\u00A0км."};
 inline constexpr Text kHighestResistanceAbout{
     "the thinnest cable for a chain ({1}): the largest whole number of ohms per kilometre such that "
     "the chain can be fed at every whole number from 0 up to it; one more and it cannot.",

@@ -53,7 +53,9 @@ unit  first row  last row      V0, V  margin, V  passes
 expect "an error exits with 2 and writes nothing to standard output" 2 "" "Floating point division by zero." -- \
     env LC_ALL=C "$calc" star --lir 1 --resistance 0
 expect "a usage error exits with 2" 2 "" "$unknown" -- env LC_ALL=C "$calc" stra
-expect "--help" 0 "$(LC_ALL=C "$calc" --help)" "" -- env LC_ALL=C "$calc" --help
+# The help's words are cli_test's to check; the whole process need only answer it cleanly, usage first.
+expect "--help exits with 0, nothing on standard error" 0 "" "" -- \
+    sh -c 'LC_ALL=C "$1" --help >/dev/null' sh "$calc"
 case $(LC_ALL=C "$calc" --help) in
 Usage:*) ;;
 *) echo "FAILED: --help does not start with Usage:"; failures=$((failures + 1)) ;;

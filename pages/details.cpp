@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pages/details_texts.h"
+#include "platform/text.h"
 
 namespace zelta::pages {
 
@@ -60,17 +61,6 @@ DetailsSheet ChainSheet(const ChainDetails& details, const NumberSeparators& sep
 
 namespace {
 
-std::string Filled(std::string_view text, std::string_view first, std::string_view second = {}) {
-    std::string filled(text);
-    for (const auto& [mark, value] :
-         {std::pair{std::string_view("{1}"), first}, std::pair{std::string_view("{2}"), second}}) {
-        if (const std::size_t at = filled.find(mark); at != std::string::npos) {
-            filled.replace(at, mark.size(), value);
-        }
-    }
-    return filled;
-}
-
 // An answer that was not found: the failure the chain page shows, or the cancelled search.
 template <class Answer>
 std::optional<std::string> Unanswered(const DesignResult<Answer>& result) {
@@ -96,12 +86,12 @@ std::string LongestSegmentLabel(int row) {
 }
 
 std::string MostSensorsLabel(const ChainRow& sensor) {
-    return sensor.length.empty() ? Filled(kMostSensorsOfKindLabel, sensor.kind)
-                                 : Filled(kMostSensorsLabel, sensor.kind, sensor.length);
+    return sensor.length.empty() ? text::Filled(kMostSensorsOfKindLabel, {sensor.kind})
+                                 : text::Filled(kMostSensorsLabel, {sensor.kind, sensor.length});
 }
 
 std::string RowNotInChainText(int row) {
-    return Filled(kRowNotInChainText, std::to_string(row));
+    return text::Filled(kRowNotInChainText, {std::to_string(row)});
 }
 
 SheetLine LongestSegmentLine(int row, const DesignResult<LongestSegmentAnswer>& result,
@@ -121,8 +111,8 @@ SheetLine LongestSegmentLine(int row, const DesignResult<LongestSegmentAnswer>& 
             break;
         case LengthAnswer::kLength:
             line.value = CentimetresText(answer.centimetres, separators) + std::string(kMetres) +
-                         Filled(kNotBeyondText,
-                                CentimetresText(answer.centimetres + 1, separators) + std::string(kMetres));
+                         text::Filled(kNotBeyondText, {CentimetresText(answer.centimetres + 1, separators) +
+                                                       std::string(kMetres)});
             break;
     }
     return line;
@@ -144,8 +134,8 @@ SheetLine HighestResistanceLine(const DesignResult<HighestResistanceAnswer>& res
             break;
         case ResistanceAnswer::kResistance:
             line.value = std::to_string(answer.ohmsPerKilometre) + std::string(kOhmsPerKilometre) +
-                         Filled(kNotBeyondText,
-                                std::to_string(answer.ohmsPerKilometre + 1) + std::string(kOhmsPerKilometre));
+                         text::Filled(kNotBeyondText, {std::to_string(answer.ohmsPerKilometre + 1) +
+                                                       std::string(kOhmsPerKilometre)});
             break;
     }
     return line;
@@ -163,7 +153,7 @@ SheetLine MostSensorsLine(const ChainRow& sensor, const DesignResult<MostSensors
     } else {
         line.value = std::to_string(answer.count);
         if (answer.firstFailing) {
-            line.value += Filled(kNextSensorRefusedText, std::to_string(*answer.firstFailing));
+            line.value += text::Filled(kNextSensorRefusedText, {std::to_string(*answer.firstFailing)});
         }
     }
     return line;

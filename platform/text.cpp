@@ -311,6 +311,22 @@ std::string Base64(std::string_view bytes) {
     return encoded;
 }
 
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string filled;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool mark = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
+                          pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
+        const std::size_t index = mark ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
+        if (index < values.size()) {
+            filled += values.begin()[index];
+            i += 2;
+        } else {
+            filled += pattern[i];
+        }
+    }
+    return filled;
+}
+
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

@@ -4,6 +4,7 @@
 // may not be, and is checked here.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,10 @@ std::string FoldCase(std::string_view text);
 
 // The bytes in base64 (RFC 4648, with padding), as a data: address carries an embedded picture.
 std::string Base64(std::string_view bytes);
+
+// The pattern with "{1}", "{2}", ... replaced by the values, in whatever order the pattern names them; a mark
+// with no value is left as it stands. Every text has fewer than ten values.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // ASCII letters in lower case; every other byte, those of a multi-byte character among them, unchanged.
 char AsciiLower(char c);

@@ -1,5 +1,7 @@
 #include "pages/chain_list.h"
 
+#include <utility>
+
 #include "core/core.h"
 #include "pages/row_source.h"
 #include "pages/texts.h"
@@ -53,40 +55,49 @@ ChainChange ChainList::Remove() {
     return change;
 }
 
+namespace {
+
+// Why a batch of rows cannot follow `before` rows, naming the first row that cannot: an unknown kind, an
+// empty length, a row past the list's hundred. No cause when every row can.
+Cause BatchRefusal(const std::vector<ChainRow>& rows, int before) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int number = before + static_cast<int>(i) + 1;
+        if (!SensorKindByListName(rows[i].kind)) {
+            return {Reason::kUnknownKind, Field::kKind, number};
+        }
+        if (rows[i].length.empty()) {
+            return {Reason::kEmptyLength, Field::kLength, number};
+        }
+        if (number > MaxChainRows) {
+            return {Reason::kListFull, Field::kNone, number};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 ChainBatch ChainList::Replace(const std::vector<ChainRow>& rows) {
-    ChainList check;
-    ChainBatch batch = check.Append(rows);
+    ChainBatch batch{BatchRefusal(rows, 0), {}, {}, {}};
     if (batch.Refused()) {
         return batch;
     }
-    batch.changes.clear();
     while (RowCount() > 0) {
         batch.changes.push_back(Remove());
     }
-    for (const ChainRow& row : rows) {
-        batch.changes.push_back(Add(row.length, row.kind));
-    }
-    return batch;
+    return AddAll(rows, std::move(batch));
 }
 
 ChainBatch ChainList::Append(const std::vector<ChainRow>& rows) {
-    ChainBatch batch;
-    const int before = RowCount();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ChainRow& row = rows[i];
-        const int number = before + static_cast<int>(i) + 1;
-        if (!SensorKindByListName(row.kind)) {
-            batch.refusal = {Reason::kUnknownKind, Field::kKind, number};
-        } else if (row.length.empty()) {
-            batch.refusal = {Reason::kEmptyLength, Field::kLength, number};
-        } else if (number > MaxChainRows) {
-            batch.refusal = {Reason::kListFull, Field::kNone, number};
-        }
-        if (batch.Refused()) {
-            batch.changes.clear();
-            rows_.resize(static_cast<std::size_t>(before));
-            return batch;
-        }
+    ChainBatch batch{BatchRefusal(rows, RowCount()), {}, {}, {}};
+    if (batch.Refused()) {
+        return batch;
+    }
+    return AddAll(rows, std::move(batch));
+}
+
+ChainBatch ChainList::AddAll(const std::vector<ChainRow>& rows, ChainBatch batch) {
+    for (const ChainRow& row : rows) {
         batch.changes.push_back(Add(row.length, row.kind));
     }
     if (!rows.empty()) {

@@ -86,6 +86,9 @@ public:
                       ChainDetails* details = nullptr) const;
 
 private:
+    // Adds rows a batch has already found acceptable, each as Add adds it, to the batch's changes.
+    ChainBatch AddAll(const std::vector<ChainRow>& rows, ChainBatch batch);
+
     std::vector<ChainRow> rows_;
 };
 

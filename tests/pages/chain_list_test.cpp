@@ -132,6 +132,10 @@ TEST(ChainList, ABatchThatCannotBeAddedWholeChangesNothing) {
         EXPECT_EQ(list.Rows(), (std::vector<ChainRow>{{"5", kLir}}));
         const ChainBatch replaced = list.Replace(c.rows);
         EXPECT_EQ(replaced.Refused(), c.refusal.reason != Reason::kListFull);  // a hundred fit when replaced
+        if (replaced.Refused()) {
+            EXPECT_TRUE(replaced.changes.empty());
+            EXPECT_EQ(list.Rows(), (std::vector<ChainRow>{{"5", kLir}}));
+        }
     }
 }
 

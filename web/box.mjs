@@ -1,10 +1,15 @@
-// A modal box in the page's style for a question the page asks (the report's fields, a place to paste rows):
-// its caption, the parts between, and a row of buttons whose last one cancels. Escape cancels as that button
-// does; closing gives the focus back where it was. The error box has a shape and keys of its own.
-export function questionBox(doc, { name, caption, parts, buttons }) {
+// A modal box in the page's style (an error, the report's fields, a place to paste rows): its caption, the
+// parts between, and a row of buttons whose last one closes it. Escape closes it as that button does; closing
+// gives the focus back where it was. `role` and `description` (the id of the part that describes the box)
+// are for an alert that screen readers read out whole.
+export function modalBox(doc, { name, caption, parts, buttons, role, description }) {
     const previous = doc.activeElement;
     const box = doc.createElement('dialog');
     box.className = `box ${name}-box`;
+    if (role) {
+        box.setAttribute('role', role);
+        box.setAttribute('aria-modal', 'true');
+    }
     const title = doc.createElement('div');
     title.className = 'caption';
     title.id = `${name}-box-caption`;
@@ -20,6 +25,9 @@ export function questionBox(doc, { name, caption, parts, buttons }) {
     row.append(...made);
     box.append(title, ...parts, row);
     box.setAttribute('aria-labelledby', title.id);
+    if (description) {
+        box.setAttribute('aria-describedby', description);
+    }
 
     const close = () => {
         box.close();
@@ -39,5 +47,5 @@ export function questionBox(doc, { name, caption, parts, buttons }) {
         box.showModal();
         first.focus();
     };
-    return { buttons: made, close, show };
+    return { element: box, buttons: made, close, show };
 }

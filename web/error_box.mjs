@@ -1,5 +1,6 @@
 // The error boxes: the rules' errors, handed over as data; the modal box that shows an error as the desktop's
 // does; and the error display every handler's error reaches.
+import { modalBox } from './box.mjs';
 
 // An error the rules handed over as data ({message}); it ends the handler and reaches the error display.
 class RuleError extends Error {}
@@ -37,17 +38,9 @@ function errorIcon(doc) {
     return svg;
 }
 
-// The box's parts: the caption, the icon beside the text, the button below; the caption and the text name
-// and describe the box for screen readers.
-function makeBox(doc, caption, text, buttonText) {
-    const box = doc.createElement('dialog');
-    box.className = 'box error-box';
-    box.setAttribute('role', 'alertdialog');
-    box.setAttribute('aria-modal', 'true');
-    const title = doc.createElement('div');
-    title.className = 'caption';
-    title.id = 'error-box-caption';
-    title.textContent = caption;
+// A modal error box as the desktop shows one: the caption, the stop icon beside the text as it stands, one
+// button. Enter closes it too, as the desktop's does.
+function showErrorBox(doc, caption, text, buttonText) {
     const message = doc.createElement('div');
     message.className = 'message';
     const body = doc.createElement('div');
@@ -55,40 +48,21 @@ function makeBox(doc, caption, text, buttonText) {
     body.id = 'error-box-text';
     body.textContent = text;
     message.append(errorIcon(doc), body);
-    const buttons = doc.createElement('div');
-    buttons.className = 'buttons';
-    const ok = doc.createElement('button');
-    ok.type = 'button';
-    ok.textContent = buttonText;
-    buttons.append(ok);
-    box.append(title, message, buttons);
-    box.setAttribute('aria-labelledby', title.id);
-    box.setAttribute('aria-describedby', body.id);
-    return { box, ok };
-}
-
-// A modal error box as the desktop shows one: the caption, the stop icon, the text as it stands, one button.
-// Enter and Escape close it like the button; the element that had the focus has it again afterwards.
-function showErrorBox(doc, caption, text, buttonText) {
-    const previous = doc.activeElement;
-    const { box, ok } = makeBox(doc, caption, text, buttonText);
-    const close = () => box.close();
-    ok.addEventListener('click', close);
-    box.addEventListener('keydown', (event) => {
+    const box = modalBox(doc, {
+        name: 'error',
+        caption,
+        parts: [message],
+        buttons: [buttonText],
+        role: 'alertdialog',
+        description: body.id,
+    });
+    box.element.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') {
             event.preventDefault();
-            close();
+            box.close();
         }
     });
-    box.addEventListener('close', () => {
-        box.remove();
-        if (previous && previous.isConnected && typeof previous.focus === 'function') {
-            previous.focus();
-        }
-    });
-    doc.body.append(box);
-    box.showModal();
-    ok.focus();
+    box.show(box.buttons[0]);
 }
 
 // The boxes of a page whose texts are `texts`: the application-wide error display and the input error box, and

@@ -6,7 +6,7 @@
 // The document is printed from a frame of its own, report.html, whose policy allows the report's own styles and
 // the diagrams embedded in it as data: pictures, and nothing else: no script runs there and nothing is
 // fetched. The page's own policy stays as strict as it is; it only lets the page hold that frame.
-import { questionBox } from './box.mjs';
+import { modalBox } from './box.mjs';
 
 // Where the browser keeps the fields between reports: object, line, author.
 const fieldsKey = 'zelta7-power:report-fields';
@@ -51,7 +51,7 @@ function askForFields(doc, texts, values, print) {
         fields.append(label);
         return input;
     });
-    const box = questionBox(doc, {
+    const box = modalBox(doc, {
         name: 'report',
         caption: texts.caption,
         parts: [fields],

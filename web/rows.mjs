@@ -9,7 +9,7 @@
 // this page never does. Ctrl+V (and the browser's own paste) gives that event; the menu's Вставить строки
 // opens a box to paste into, by Ctrl+V or a phone's long press. Copying goes through the copy event, which the
 // menu's Копировать строки raises as Ctrl+C does.
-import { questionBox } from './box.mjs';
+import { modalBox } from './box.mjs';
 import { answer } from './error_box.mjs';
 import { PopupMenu, chordLetter } from './menu.mjs';
 
@@ -65,7 +65,7 @@ function askForPaste(doc, rows, paste, guarded) {
     const target = doc.createElement('textarea');
     target.setAttribute('aria-labelledby', prompt.id);
     target.inputMode = 'none'; // a phone's long press offers its paste without a keyboard in the way
-    const box = questionBox(doc, {
+    const box = modalBox(doc, {
         name: 'paste',
         caption: rows.pasteCaption,
         parts: [prompt, target],

@@ -5,8 +5,8 @@
 #include "cli/json.h"
 #include "cli/questions.h"
 #include "cli/rows.h"
+#include "pages/answer_lines.h"
 #include "pages/design_answers.h"
-#include "pages/texts.h"
 
 namespace zelta::cli {
 
@@ -31,17 +31,6 @@ std::string Json(const HighestResistanceAnswer& answer) {
     return json.Add("supplyVoltage", answer.supplyVoltage).Line();
 }
 
-// "Максимальное сопротивление кабеля составит  30 Ом/км, напряжение питания V0 29,5 В".
-std::string Line(const HighestResistanceAnswer& answer, const NumberSeparators& separators) {
-    if (answer.kind == ResistanceAnswer::kNone) {
-        return std::string(pages::kResistanceRefusedText) + "\n";
-    }
-    const bool found = answer.kind == ResistanceAnswer::kResistance;
-    return std::string(found ? pages::kHighestResistancePrefix : pages::kResistanceUnlimitedPrefix) +
-           std::to_string(answer.ohmsPerKilometre) + std::string(pages::kResistanceSuffix) +
-           SupplyVoltageText(answer.supplyVoltage, separators) + "\n";
-}
-
 Answer HighestResistance(const Request& request) {
     const std::vector<RowText> rows = RowsOf(request, kChainRows);
     const pages::ChainList list = ListOf(rows, request.language);
@@ -52,7 +41,7 @@ Answer HighestResistance(const Request& request) {
     if (request.line.Has(OptionId::kJson)) {
         return {Json(answer), status};
     }
-    return {Line(answer, request.separators), status};
+    return {pages::HighestResistanceResultLine(answer, request.separators) + "\n", status};
 }
 
 std::vector<std::string> Describe(Language language) {

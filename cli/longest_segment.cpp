@@ -6,8 +6,8 @@
 #include "cli/json.h"
 #include "cli/questions.h"
 #include "cli/rows.h"
+#include "pages/answer_lines.h"
 #include "pages/design_answers.h"
-#include "pages/texts.h"
 
 namespace zelta::cli {
 
@@ -48,19 +48,6 @@ std::string Json(const LongestSegmentAnswer& answer, int row) {
     return json.Add("supplyVoltage", answer.supplyVoltage).Line();
 }
 
-// "Максимальная длина участка L3 составит  19,58 м, напряжение питания V0 28,345 В".
-std::string Line(const LongestSegmentAnswer& answer, int row, const NumberSeparators& separators) {
-    const std::string segment = SegmentName(row);
-    if (answer.kind == LengthAnswer::kNone) {
-        return std::string(pages::kSegmentRefusedPrefix) + segment + "\n";
-    }
-    const bool found = answer.kind == LengthAnswer::kLength;
-    return std::string(found ? pages::kLongestSegmentPrefix : pages::kSegmentUnlimitedPrefix) + segment +
-           std::string(found ? pages::kLongestSegmentInfix : pages::kSegmentUnlimitedInfix) +
-           FormatLength(answer.length, separators) + std::string(pages::kLengthSuffix) +
-           SupplyVoltageText(answer.supplyVoltage, separators) + "\n";
-}
-
 Answer LongestSegment(const Request& request) {
     const std::string_view resistance = Required(request, OptionId::kResistance);
     const std::string_view rowText = Required(request, OptionId::kRow);
@@ -75,7 +62,7 @@ Answer LongestSegment(const Request& request) {
     if (request.line.Has(OptionId::kJson)) {
         return {Json(answer, row), status};
     }
-    return {Line(answer, row, request.separators), status};
+    return {pages::LongestSegmentResultLine(row, answer, request.separators) + "\n", status};
 }
 
 std::vector<std::string> Describe(Language language) {

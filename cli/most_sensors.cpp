@@ -6,9 +6,9 @@
 #include "cli/json.h"
 #include "cli/questions.h"
 #include "cli/rows.h"
+#include "pages/answer_lines.h"
 #include "pages/design_answers.h"
 #include "pages/rows_file.h"
-#include "pages/texts.h"
 
 namespace zelta::cli {
 
@@ -42,16 +42,6 @@ std::string Json(const MostSensorsAnswer& answer) {
     return json.Add("supplyVoltage", answer.supplyVoltage).Line();
 }
 
-// "Максимальное количество датчиков ЛИВ составит  11, напряжение питания V0 29,5 В".
-std::string Line(const MostSensorsAnswer& answer, TSensorKind kind, const NumberSeparators& separators) {
-    const std::string shortName(ShortName(kind));
-    if (answer.kind == CountAnswer::kNone) {
-        return std::string(pages::kOneSensorRefusedPrefix) + shortName + "\n";
-    }
-    return std::string(pages::kMostSensorsPrefix) + shortName + std::string(pages::kMostSensorsInfix) +
-           std::to_string(answer.count) + SupplyVoltageText(answer.supplyVoltage, separators) + "\n";
-}
-
 Answer MostSensors(const Request& request) {
     const CommandLine& line = request.line;
     if (!line.operands.empty()) {
@@ -75,7 +65,7 @@ Answer MostSensors(const Request& request) {
     if (line.Has(OptionId::kJson)) {
         return {Json(answer), status};
     }
-    return {Line(answer, kind, request.separators), status};
+    return {pages::MostSensorsResultLine(kind, answer, request.separators) + "\n", status};
 }
 
 std::vector<std::string> Describe(Language language) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the commands of the design questions share: a failure reported as the chain command reports the same
-// failure of a chain, and the parts of their result lines.
+// failure of a chain.
 
 #include <stdexcept>
 #include <string>
@@ -9,7 +9,6 @@
 #include "cli/commands.h"
 #include "cli/rows.h"
 #include "pages/design_answers.h"
-#include "platform/number_text.h"
 
 namespace zelta::cli {
 
@@ -28,11 +27,5 @@ const Answer& Answered(const pages::DesignResult<Answer>& result, const Request&
     }
     return result.answer;
 }
-
-// ", напряжение питания V0 28,345 В": the supply voltage an answer takes, ending its result line.
-std::string SupplyVoltageText(float supplyVoltage, const NumberSeparators& separators);
-
-// "L3": a row's segment as the chain page's length label names it.
-std::string SegmentName(int row);
 
 }  // namespace zelta::cli

@@ -6,8 +6,8 @@
 #include "cli/output.h"
 #include "cli/questions.h"
 #include "cli/rows.h"
+#include "pages/answer_lines.h"
 #include "pages/design_answers.h"
-#include "pages/texts.h"
 
 namespace zelta::cli {
 
@@ -37,8 +37,9 @@ std::string Json(const RouteSplit& split) {
 
 // The line, then the sections from the route's start, one unit each.
 std::string LineAndTable(const RouteSplit& split, const NumberSeparators& separators, Language language) {
+    const std::string line = pages::SplitResultLine(split) + "\n";
     if (split.kind == SplitAnswer::kNone) {
-        return std::string(pages::kSplitRefusedPrefix) + std::to_string(split.unfedRow) + "\n";
+        return line;
     }
     std::vector<std::vector<std::string>> cells(1);
     for (const Text& heading :
@@ -51,7 +52,6 @@ std::string LineAndTable(const RouteSplit& split, const NumberSeparators& separa
                          std::to_string(section.lastRow), FigureText(section.supplyVoltage, separators),
                          FigureText(section.margin, separators), std::to_string(section.passes)});
     }
-    const std::string line = std::string(pages::kSplitPrefix) + std::to_string(split.sections.size()) + "\n";
     return line + Table(cells, std::vector<Align>(cells.front().size(), Align::kRight));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "pages/answer_lines.h"
 #include "pages/chain_list.h"
 #include "pages/outcome.h"
 #include "pages/texts.h"
@@ -601,6 +602,36 @@ TEST(DesignAnswers, ReportProgressUpToTheEndAndStopWhenAsked) {
             EXPECT_EQ(left, 0);
         }
     }
+}
+
+// Each answer's line, in the words of the pages' result lines, with its figures as the pages write them.
+TEST(AnswerLines, ReadTheAnswerItsUnitAndTheSupplyVoltageItTakes) {
+    using enum LengthAnswer;
+    EXPECT_EQ(LongestSegmentResultLine(3, {kLength, 123456, 123457, 1234.56f, 28.345f}, kCommaBlank),
+              "Максимальная длина участка L3 составит  1 234,56 м, напряжение питания V0 28,345 В");
+    EXPECT_EQ(
+        LongestSegmentResultLine(1, {kAny, 10'000'000, std::nullopt, 100000.0f, 12.5f}, kFullStop),
+        "Подключение допустимо при любой длине участка L1 до  100,000.00 м, напряжение питания V0 12.5 В");
+    EXPECT_EQ(LongestSegmentResultLine(2, {}, kCommaBlank),
+              "Недопустимый вариант подключения даже при нулевой длине участка L2");
+
+    EXPECT_EQ(HighestResistanceResultLine({ResistanceAnswer::kResistance, 30, 31, 29.5f}, kCommaBlank),
+              "Максимальное сопротивление кабеля составит  30 Ом/км, напряжение питания V0 29,5 В");
+    EXPECT_EQ(
+        HighestResistanceResultLine({ResistanceAnswer::kAny, 1'000'000, std::nullopt, 10.0f}, kCommaBlank),
+        "Подключение допустимо при любом сопротивлении кабеля до  1000000 Ом/км, напряжение питания V0 10 В");
+    EXPECT_EQ(HighestResistanceResultLine({}, kCommaBlank),
+              "Недопустимый вариант подключения даже при нулевом сопротивлении кабеля");
+
+    EXPECT_EQ(MostSensorsResultLine(TSensorKind::skLiv, {CountAnswer::kCount, 11, 12, 29.5f}, kCommaBlank),
+              "Максимальное количество датчиков ЛИВ составит  11, напряжение питания V0 29,5 В");
+    EXPECT_EQ(MostSensorsResultLine(TSensorKind::skLiz, {}, kCommaBlank),
+              "Недопустимый вариант подключения даже для одного датчика ЛИЗ");
+
+    EXPECT_EQ(SplitResultLine({SplitAnswer::kSections, std::vector<Section>(3), 0}),
+              "Наименьшее количество блоков составит  3");
+    EXPECT_EQ(SplitResultLine({SplitAnswer::kNone, {}, 17}),
+              "Недопустимый вариант подключения: ни при каком разбиении трассы не удаётся питать строку 17");
 }
 
 }  // namespace

@@ -135,6 +135,17 @@ const char* RowCommandName(pages::RowCommand command) {
     return "";
 }
 
+// A command with its chord, Ctrl and a capital Latin letter: its caption, the letter, the chord as the
+// window's menus write it beside the caption, and as the page's attributes name keys.
+val CommandData(std::string_view caption, char key) {
+    val command = val::object();
+    command.set("caption", Text(caption));
+    command.set("key", std::string(1, key));
+    command.set("shortcut", "Ctrl+" + std::string(1, key));
+    command.set("keys", "Control+" + std::string(1, key));
+    return command;
+}
+
 // What the chain page's row commands need besides the list: the commands in the grid menu's order with their
 // captions and chords (Ctrl and a letter), the files the file chooser offers, the name and type a saved file
 // is offered under, how much of a file is worth reading (one byte beyond what the rules read is enough for
@@ -144,12 +155,8 @@ val RowsData() {
     const std::string extension = "." + std::string(pages::kRowsFileExtension);
     val rows = val::object();
     rows.set("commands", ArrayOf(pages::kRowCommands, [](const pages::RowCommandDesign& command) {
-                 val data = val::object();
+                 val data = CommandData(command.caption, command.key);
                  data.set("command", std::string(RowCommandName(command.command)));
-                 data.set("caption", Text(command.caption));
-                 data.set("key", std::string(1, command.key));
-                 // As the window's menu writes it beside the caption.
-                 data.set("shortcut", "Ctrl+" + std::string(1, command.key));
                  return data;
              }));
     rows.set("accept", extension + "," + std::string(kCsvType));
@@ -161,16 +168,6 @@ val RowsData() {
     rows.set("pastePrompt", Text(pages::kPasteRowsPrompt));
     rows.set("cancel", Text(pages::kCancelCaption));
     return rows;
-}
-
-// A command of the details with its chord: Ctrl and a capital Latin letter.
-val CommandData(std::string_view caption, char key) {
-    val command = val::object();
-    command.set("caption", Text(caption));
-    command.set("key", std::string(1, key));
-    // As the window's menus write it beside the caption.
-    command.set("shortcut", "Ctrl+" + std::string(1, key));
-    return command;
 }
 
 // What the details panel and the report's box say of their own, and the commands that show the details and

@@ -86,7 +86,7 @@ export class DetailsPanel {
         this.toggle.type = 'button';
         this.toggle.id = 'details-toggle';
         this.toggle.setAttribute('aria-controls', 'details-body');
-        this.toggle.setAttribute('aria-keyshortcuts', `Control+${texts.detailsCommand.key}`);
+        this.toggle.setAttribute('aria-keyshortcuts', texts.detailsCommand.keys);
         this.toggle.addEventListener('click', () => {
             const folded = this.body.hidden === false;
             this.fold(folded);
@@ -108,7 +108,7 @@ export class DetailsPanel {
         const buttons = make(doc, 'div', 'details-buttons');
         const reportButton = make(doc, 'button', 'details-button', texts.reportCommand.caption);
         reportButton.type = 'button';
-        reportButton.setAttribute('aria-keyshortcuts', `Control+${texts.reportCommand.key}`);
+        reportButton.setAttribute('aria-keyshortcuts', texts.reportCommand.keys);
         reportButton.addEventListener('click', report);
         buttons.append(reportButton);
         this.body.append(this.title, this.table, this.legend, this.lines, this.answersTitle, this.answers, buttons);

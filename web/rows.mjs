@@ -197,9 +197,9 @@ export function wireRowCommands({ rules, display, design, separators }, chain, g
         doc,
         rows.menuCaption,
         [
-            ...rows.commands.map(({ command, caption, key, shortcut }) => ({
+            ...rows.commands.map(({ command, caption, shortcut, keys }) => ({
                 caption,
-                shortcut: { text: shortcut, keys: `Control+${key}` },
+                shortcut: { text: shortcut, keys },
                 run: guarded(commands[command]),
             })),
             ...otherCommands,

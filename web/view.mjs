@@ -193,7 +193,7 @@ function wireChainPage(page, details) {
 function wireDetailsCommands(doc, { display, design, controls }, commands) {
     const menuCommands = commands.map(({ command, run }, index) => ({
         caption: command.caption,
-        shortcut: { text: command.shortcut, keys: `Control+${command.key}` },
+        shortcut: { text: command.shortcut, keys: command.keys },
         run: display.guarded(run),
         group: index === 0,
     }));

@@ -127,6 +127,13 @@ export class AnswerSeeker {
             return null;
         }
         this.worker.addEventListener('message', ({ data }) => this.received(data));
+        // The rules' module is compiled once and handed to every worker, so that a worker ended to stop a
+        // search is followed by one that need not compile it again; without it a worker compiles its own.
+        this.compiled ??= WebAssembly.compileStreaming(fetch(new URL('./rules.wasm', import.meta.url))).catch(
+            () => null,
+        );
+        const worker = this.worker;
+        this.compiled.then((module) => worker.postMessage({ module }));
         // The worker could not start (no module workers here, or its files failed to load): the search under
         // way is made here instead, and every later one too.
         this.worker.addEventListener('error', (event) => {

@@ -205,7 +205,7 @@ export function holdQuestions() {
     window.heldQuestions = [];
     window.Worker = class extends Real {
         postMessage(message) {
-            if (window.holdingQuestions) {
+            if (window.holdingQuestions && 'question' in message) {
                 window.heldQuestions.push(() => super.postMessage(message));
             } else {
                 super.postMessage(message);

@@ -10,6 +10,21 @@ namespace zelta::pages {
 
 namespace {
 
+// The row whose sensor has the lowest voltage, from 1; of equal ones the farthest from the unit. With no
+// segment shorter than 0 m the node voltages never rise outwards (every segment adds its loss on the way in),
+// so it is the farthest sensor; the scan holds whatever lengths the calculation was given. None (0) when the
+// calculation stored no rows.
+int LowestVoltageRow(const ChainDetails& details) {
+    int lowest = 0;
+    for (std::size_t i = 0; i < details.rows.size(); ++i) {
+        if (lowest == 0 ||
+            details.rows[i].voltage <= details.rows[static_cast<std::size_t>(lowest - 1)].voltage) {
+            lowest = static_cast<int>(i) + 1;
+        }
+    }
+    return lowest;
+}
+
 std::string WithUnit(float value, std::string_view unit, const NumberSeparators& separators) {
     return FigureText(value, separators) + std::string(unit);
 }
@@ -157,17 +172,6 @@ SheetLine MostSensorsLine(const ChainRow& sensor, const DesignResult<MostSensors
         }
     }
     return line;
-}
-
-int LowestVoltageRow(const ChainDetails& details) {
-    int lowest = 0;
-    for (std::size_t i = 0; i < details.rows.size(); ++i) {
-        if (lowest == 0 ||
-            details.rows[i].voltage <= details.rows[static_cast<std::size_t>(lowest - 1)].voltage) {
-            lowest = static_cast<int>(i) + 1;
-        }
-    }
-    return lowest;
 }
 
 }  // namespace zelta::pages

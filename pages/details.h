@@ -63,9 +63,4 @@ std::string LongestSegmentLabel(int row);
 std::string MostSensorsLabel(const ChainRow& sensor);
 std::string RowNotInChainText(int row);
 
-// The row whose sensor has the lowest voltage, from 1; of equal ones the farthest from the unit. The node
-// voltages never rise outwards (every segment adds its loss on the way in), so it is the farthest sensor,
-// unless the calculation stored none.
-int LowestVoltageRow(const ChainDetails& details);
-
 }  // namespace zelta::pages
